@@ -1,0 +1,56 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QWidget>
+
+namespace forms {
+
+// The toolkit's label: text drawn on its container. Transparent unless BackStyle is 1 (opaque, filled
+// with BackColor). An empty transparent label is an invisible hot spot that still takes the mouse
+// over its whole rectangle. The text wraps at the label's width and starts at its top; "&" marks
+// an access key as in the toolkit ("&&" shows one "&"); CR LF breaks lines.
+// Alignment: 0 left, 1 right, 2 centre. AutoSize fits the label to its text whenever the text or
+// font changes: on one line when WordWrap is false, otherwise keeping the width and growing down.
+class Label : public QWidget, public Control {
+    Q_OBJECT
+public:
+    Label(QWidget* container, const QString& name, int index = -1);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool WordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style); // 0 none, 1 a single dark line
+
+    void copyFrom(const Control& other) override;
+    using Control::move;
+
+protected:
+    void styleChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+    int textFlags() const;
+
+    QString m_caption;
+    int m_backStyle = 0;
+    int m_alignment = 0;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+    int m_borderStyle = 0;
+};
+
+} // namespace forms

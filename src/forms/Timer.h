@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
+
+namespace forms {
+
+// The toolkit's timer control. It ticks every Interval milliseconds while Enabled and Interval > 0.
+// Enabling a timer that is already enabled does not restart its countdown; disabling stops it;
+// changing the Interval of a running timer restarts the countdown with the new interval; Interval 0
+// stops it (Enabled keeps its value). New timers are enabled with Interval 0, as the toolkit's were.
+// Each tick runs onTimer (logged "Timer1.Timer"); fire() runs it as a tick would, for tests.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int index = -1);
+
+    QString Name() const { return m_name; }
+    int Index() const { return m_index; }
+
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    int Interval() const { return m_interval; }
+    void setInterval(int milliseconds);
+
+    bool isRunning() const;
+    int remainingTime() const; // milliseconds to the next tick, -1 when not running
+
+    std::function<void()> onTimer;
+    void fire();
+
+private:
+    void apply(); // (re)starts or stops the countdown
+
+    QString m_name;
+    int m_index;
+    bool m_enabled = true;
+    int m_interval = 0;
+    QTimer* m_timer;
+};
+
+} // namespace forms

@@ -1,0 +1,22 @@
+#include "forms/Fonts.h"
+#include "forms/Form.h"
+#include "home/FrmFengmian.h"
+#include "shell/App.h"
+#include "shell/FrmStart.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    forms::installFontSubstitutes();
+    shell::gShowHomeForm = [] { forms::form<home::FrmFengmian>().show(); };
+
+    shell::FrmStart& splash = forms::form<shell::FrmStart>();
+    int code = 0;
+    if (!shell::applicationEnding()) {
+        splash.show();
+        code = app.exec();
+    }
+    forms::Form::endAll();
+    return code;
+}

@@ -1,0 +1,112 @@
+#include "Http.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// A reply counts once its status line and whole body arrived, whatever the status; a failed
+// connection, a reset in the middle of the body or a refused host are no reply at all.
+bool isWholeReply(const QNetworkReply& reply) {
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const int error = reply.error();
+    const bool contentError =
+        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
+    const bool serverError = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
+    return error == QNetworkReply::NoError || contentError || serverError;
+}
+
+class NetworkHttpClient : public HttpClient {
+public:
+    HttpResult get(const QUrl& url, int seconds) override {
+        HttpResult result;
+        const QString scheme = url.scheme().toLower();
+        // Addresses come from settings and servers: only web requests, never local files or data.
+        if (seconds < 0 || !url.isValid() || (scheme != u"http" && scheme != u"https") || !QCoreApplication::instance())
+            return result;
+
+        QNetworkRequest request(url);
+        // One plain GET: a redirection is a reply like any other, and nothing comes from a cache.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::ManualRedirectPolicy));
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        const qint64 sentAt = QDateTime::currentMSecsSinceEpoch();
+        const QPointer<QNetworkReply> reply = manager()->get(request);
+        if (!reply)
+            return result;
+
+        // The wait runs a nested event loop, so every window stays alive; a fetch started inside it
+        // returns before this one goes on, as the nested loops unwind in order.
+        QEventLoop loop;
+        bool answered = false;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // A connection that fails without a reply does not end the wait: an unreachable server costs
+        // the whole time-out, like one that never answers.
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+            if (reply && isWholeReply(*reply)) {
+                answered = true;
+                loop.quit();
+            }
+        });
+        deadline.start(static_cast<int>(qMin<qint64>(waitLimitMs(sentAt, seconds), std::numeric_limits<int>::max())));
+        loop.exec();
+
+        if (reply) {
+            QObject::disconnect(reply, nullptr, &loop, nullptr);
+            if (answered) {
+                result.completed = true;
+                result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                result.body = reply->readAll();
+            } else if (!reply->isFinished()) {
+                reply->abort();
+            }
+            reply->deleteLater();
+        }
+        return result;
+    }
+
+private:
+    QNetworkAccessManager* manager() {
+        // One per process, owned by the application so that it goes before the application does.
+        if (!m_manager)
+            m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+        return m_manager;
+    }
+
+    QPointer<QNetworkAccessManager> m_manager;
+};
+
+HttpClient* g_client = nullptr;
+
+} // namespace
+
+qint64 waitLimitMs(qint64 sentAtMsecs, int seconds) {
+    if (seconds < 0) // no count of whole seconds is below zero: given up at the first look
+        return 0;
+    const qint64 sentSecond = sentAtMsecs >= 0 ? sentAtMsecs / 1000 : (sentAtMsecs - 999) / 1000;
+    return (sentSecond + seconds + 1) * 1000 - sentAtMsecs;
+}
+
+HttpClient& http() {
+    static NetworkHttpClient network;
+    return g_client ? *g_client : network;
+}
+
+void setHttp(HttpClient* client) {
+    g_client = client;
+}
+
+} // namespace platform

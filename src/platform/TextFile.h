@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// Line-oriented GBK text files. Reading accepts CR LF and LF (a final line end adds no empty line);
+// writing writes CR LF after every line.
+class TextFile {
+public:
+    // All lines, or nullopt when the file cannot be opened.
+    static std::optional<QStringList> readAll(const QString& path);
+    // Line n counted from 1; nullopt when the file cannot be opened or has fewer lines.
+    static std::optional<QString> readLine(const QString& path, int n);
+    // The last line; nullopt when the file cannot be opened or is empty.
+    static std::optional<QString> lastLine(const QString& path);
+    // Appends the lines (each followed by CR LF), creating the file when missing.
+    static bool append(const QString& path, const QStringList& lines);
+    // Writes the file whole or not at all: a temporary file in the same folder renamed over the old one.
+    static bool writeWhole(const QString& path, const QStringList& lines);
+    static bool writeWholeBytes(const QString& path, const QByteArray& bytes);
+};
+
+// The Windows file system ignores letter case and the data were made there: a file whose exact name
+// is missing is looked for once more ignoring case. Returns the path that exists, or folder/name.
+QString findFile(const QString& folder, const QString& name);
+
+// A file name built from data (picture ids, cursor digits, element codes, listed names) must be
+// ASCII letters, digits and '_' and, when length > 0, exactly that long; anything else is treated as
+// a missing file by the caller.
+bool isSafeName(QStringView name, int length = 0);
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// Error report, run log and the HTTP text fetch.
+//
+// Procedures that report their errors call raiseError with their tag when a step fails and then go
+// on with the next step: the tag, number and description go to the error globals, to the maker's
+// error endpoint (only when settings.ini names a server) and to the run's log. Nothing is shown.
+namespace shell {
+
+// Visual Basic run-time error numbers, used where one fits.
+enum ErrorNumber {
+    kErrInvalidCall = 5,
+    kErrOverflow = 6,
+    kErrSubscript = 9,
+    kErrTypeMismatch = 13,
+    kErrFileNotFound = 53,
+    kErrPathAccess = 75,
+    kErrInvalidPicture = 481,
+};
+QString errorDescription(int number);
+
+// Sets gErrProcName, gErrNumber and gErrDescription (the standard description of the number when
+// `description` is empty) and calls ReportError with them.
+void raiseError(const QString& tag, int number, const QString& description = {});
+
+inline const QString kTimeoutText = QStringLiteral("error-timeout，网络状况不好，请重试！");
+
+// GET of a text reply, decoded from GBK and trimmed of spaces. A reply of any HTTP status returns
+// its body; no reply within the time-out (whole seconds), an empty address or no server configured
+// returns kTimeoutText. Window events keep running during the wait.
+QString getHtmlStr(const QString& url, int seconds);
+
+// The address of an error report: the server base from settings.ini, "/up/error/submit.asp" and the
+// six query keys, every value percent-encoded in GBK. Empty when no server is configured.
+QString errorReportUrl(const QString& tag, int number, const QString& description, const QString& extra);
+
+// Sends the report (1-second wait, reply unused) and appends its entry to gLogFile.
+void ReportError(const QString& tag, int number, const QString& description, const QString& extra);
+
+// Appends an entry to a log file: an empty line, "YYYY-MM-DD HH:MM:SS", the text trimmed of
+// spaces. An empty file name writes nothing.
+void WriteLog(const QString& file, const QString& text);
+
+} // namespace shell

@@ -1,0 +1,96 @@
+#include "FrmStart.h"
+
+#include "App.h"
+#include "ErrorReport.h"
+#include "Globals.h"
+#include "ProductInfo.h"
+#include "forms/Label.h"
+#include "forms/MsgBox.h"
+#include "forms/Picture.h"
+#include "forms/Timer.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+
+namespace shell {
+
+namespace {
+const QString kTag = QStringLiteral("startload");
+const QString kAlreadyRunning =
+    QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销或重启。");
+} // namespace
+
+FrmStart::FrmStart() : forms::Form(QStringLiteral("FrmStart")) {
+    Label1 = new forms::Label(this, QStringLiteral("Label1"));
+    Label1->setForeColor(Qt::white);
+    Label1->setAutoSize(true);
+    Label1->setCaption(QStringLiteral("正在启动软件，请稍候..."));
+    Timer1 = new forms::Timer(this, QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    Timer1->setEnabled(false);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+}
+
+void FrmStart::formLoad() {
+    if (!platform::acquireInstanceLock(QStringLiteral("xpexam"))) {
+        forms::msgBox(kAlreadyRunning, forms::vbInformation, QStringLiteral("系统提示"));
+        endApplication();
+        return;
+    }
+    readInfo();
+    QDir().mkpath(platform::programFolder() + QStringLiteral("/ksdata"));
+
+    // This platform lays out 15 twips to a pixel, the design screen's own scale.
+    gScaleX = 1.0;
+    gScaleY = 1.0;
+    setWidth(6000 * gScaleX);
+    setHeight(3000 * gScaleY);
+
+    if (auto splash = forms::loadPicture(platform::findFile(gDataPath, QStringLiteral("l20059.mxy"))))
+        setPicture(*splash);
+    else
+        raiseError(kTag, kErrFileNotFound);
+
+    Label1->setTop(2160 * gScaleY);
+    Label1->setCaption(QStringLiteral("正在启动") + gSoftName + QStringLiteral("，请稍候..."));
+    Label1->setFontSize(11 * gScaleX);
+    Label1->setLeft((Width() - Label1->Width()) / 2);
+
+    gSetNo = 0;
+    gDemoRunning = false;
+    gExamineeName = gInfo[8];
+
+    if (auto icon = forms::loadPicture(platform::findFile(gDataPath, QStringLiteral("l62011.mxy"))))
+        setIcon(*icon);
+    else
+        raiseError(kTag, kErrFileNotFound);
+    setCaption(QStringLiteral("全域岗位人员电脑应用技能测评练习系统"));
+    gOsVersion = GetOSVersionOF();
+
+    centreOnScreen();
+    FirstTick = true;
+    Timer1->setEnabled(true);
+}
+
+void FrmStart::Timer1_Timer() {
+    if (!FirstTick)
+        return;
+    FirstTick = false;
+    Timer1->setEnabled(false);
+    UpdataExe();
+}
+
+void FrmStart::UpdataExe() {
+    if (gShowHomeForm)
+        gShowHomeForm();
+    if (applicationEnding())
+        return;
+    gLogFile = platform::programFolder() + QStringLiteral("/ksdata/") +
+               platform::clock().now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".txt");
+    unload();
+}
+
+QString FrmStart::GetOSVersionOF() { return platform::osVersion(); }
+
+} // namespace shell

@@ -1,0 +1,82 @@
+#include "TestHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace testsupport {
+
+TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent) {
+    connect(&m_server, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
+}
+
+bool TestHttpServer::listen() {
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QString TestHttpServer::base() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+QUrl TestHttpServer::url(const QString& pathAndQuery) const {
+    return QUrl::fromEncoded((base() + pathAndQuery).toUtf8(), QUrl::TolerantMode);
+}
+
+void TestHttpServer::answer(const QString& path, int status, const QByteArray& body, int delayMs,
+                            const QByteArray& headers) {
+    m_answers.insert(path, Answer{status, body, delayMs, false, headers});
+}
+
+void TestHttpServer::neverAnswer(const QString& path) {
+    m_answers.insert(path, Answer{0, {}, 0, true});
+}
+
+void TestHttpServer::onNewConnection() {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        // The socket belongs to the server; sockets left open (never answered) go with it.
+        m_heads.insert(socket, QByteArray());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_heads.remove(socket); });
+    }
+}
+
+void TestHttpServer::onReadyRead(QTcpSocket* socket) {
+    const auto pending = m_heads.find(socket);
+    if (pending == m_heads.end()) { // the request was read already; ignore anything after it
+        socket->readAll();
+        return;
+    }
+    pending.value() += socket->readAll();
+    const QByteArray head = pending.value();
+    if (!head.contains("\r\n\r\n"))
+        return;
+    m_heads.erase(pending);
+    // "GET /path?query HTTP/1.1"
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    const QString target = requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
+    m_requests.append(target);
+    emit requestReceived(target);
+
+    const QString path = target.section(u'?', 0, 0);
+    const Answer answer = m_answers.value(path);
+    if (answer.never)
+        return;
+    if (answer.delayMs > 0)
+        QTimer::singleShot(answer.delayMs, socket, [socket, answer] { reply(socket, answer); });
+    else
+        reply(socket, answer);
+}
+
+void TestHttpServer::reply(QTcpSocket* socket, const Answer& answer) {
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Test\r\n";
+    out += "Content-Type: text/plain\r\n";
+    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    out += answer.headers;
+    out += "Connection: close\r\n\r\n";
+    out += answer.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}
+
+} // namespace testsupport

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace testsupport {
+
+// The sample program folder that the build writes (build*/app).
+inline QString sampleAppDir() { return QStringLiteral(XP_SAMPLE_APP_DIR); }
+
+} // namespace testsupport
