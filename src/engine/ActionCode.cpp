@@ -41,16 +41,19 @@ constexpr ActionCode::Row kTable[] = {
 
 // Indexed by ActionKind.
 constexpr const char* kNames[] = {
-    "None",           "LeftClick",   "DoubleClick", "RightClick",  "PointAt",   "HoverStep",  "TypeAnswer",
-    "TypeAnswerExact", "TypeNewName", "TypeEnterOrBox", "SelectHint", "TypeEnter", "TypeThenBox", "TypeInText3",
-    "TypeCell",       "BandSelect",  "DragDrop",    "MenuCode",    "KeyStep",   "MenuPath",   "DragImage",
-    "AutoAdvance",    "ButtonClick", "QuestionEnd", "ListPick",
+    "None",       "LeftClick",   "DoubleClick",     "RightClick",  "PointAt",
+    "HoverStep",  "TypeAnswer",  "TypeAnswerExact", "TypeNewName", "TypeEnterOrBox",
+    "SelectHint", "TypeEnter",   "TypeThenBox",     "TypeInText3", "TypeCell",
+    "BandSelect", "DragDrop",    "MenuCode",        "KeyStep",     "MenuPath",
+    "DragImage",  "AutoAdvance", "ButtonClick",     "QuestionEnd", "ListPick",
 };
 static_assert(std::size(kNames) == std::size_t(ActionKind::ListPick) + 1);
 
 } // namespace
 
-std::span<const ActionCode::Row> ActionCode::table() { return kTable; }
+std::span<const ActionCode::Row> ActionCode::table() {
+    return kTable;
+}
 
 ActionKind ActionCode::kind(QStringView code, std::optional<int> number) {
     for (const Row& row : kTable) {

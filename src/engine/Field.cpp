@@ -25,7 +25,9 @@ QChar at(QStringView line, int column) {
     return line[column - 1];
 }
 
-double value(QStringView text) { return platform::val(text); }
+double value(QStringView text) {
+    return platform::val(text);
+}
 
 std::optional<int> toInt16(double value) {
     const double rounded = platform::roundHalfEven(value);
@@ -34,6 +36,8 @@ std::optional<int> toInt16(double value) {
     return int(rounded);
 }
 
-int toIntClamped(double value) { return platform::toInt(value); }
+int toIntClamped(double value) {
+    return platform::toInt(value);
+}
 
 } // namespace engine::fields

@@ -26,7 +26,9 @@ namespace fields {
 // Columns `column` to `column + width - 1` of the line; what lies outside the line is left out.
 // A column below 1 or a negative width gives the part that exists of the requested range.
 QString mid(QStringView line, int column, int width);
-inline QString text(QStringView line, Field f) { return mid(line, f.column, f.width); }
+inline QString text(QStringView line, Field f) {
+    return mid(line, f.column, f.width);
+}
 // The character at the column, or a null QChar beyond the line.
 QChar at(QStringView line, int column);
 

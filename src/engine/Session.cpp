@@ -16,7 +16,9 @@ bool PictureNames::set(int q, int slot, const QString& id) {
     return true;
 }
 
-void PictureNames::clear() { m_names.fill({}); }
+void PictureNames::clear() {
+    m_names.fill({});
+}
 
 void resetSession() {
     gSessionKind = 0;

@@ -56,7 +56,7 @@ private:
     QuestionArray<std::array<QString, kSlots>> m_names;
 };
 
-inline int gSessionKind = 0;   // added to gSetNo, it gives the session's file number
+inline int gSessionKind = 0; // added to gSetNo, it gives the session's file number
 inline int gSessionMode = kModePractice;
 inline int gPaperSlot = 0;     // slot of the paper being sat
 inline int gQuestionCount = 0; // questions in the session, at most 500

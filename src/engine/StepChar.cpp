@@ -13,7 +13,9 @@ int StepChar::decode(QChar c) {
     return kInvalid;
 }
 
-int StepChar::decode(QStringView text) { return text.size() == 1 ? decode(text.front()) : kInvalid; }
+int StepChar::decode(QStringView text) {
+    return text.size() == 1 ? decode(text.front()) : kInvalid;
+}
 
 QChar StepChar::encode(int step) {
     if (step == kNoJump)

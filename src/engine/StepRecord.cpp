@@ -10,17 +10,29 @@ namespace {
 
 // Digits, item numbers and line numbers as plain ints: a letter or a missing column gives 0, and no
 // field this short can leave the int range except through an exponent, which reads as "far away".
-int intValue(const QString& text) { return fields::toIntClamped(fields::value(text)); }
+int intValue(const QString& text) {
+    return fields::toIntClamped(fields::value(text));
+}
 
 } // namespace
 
-int StepSlot::item1() const { return intValue(fields::text(text, kItem1)); }
-int StepSlot::item2() const { return intValue(fields::text(text, kItem2)); }
-int StepSlot::item3() const { return intValue(fields::text(text, kItem3)); }
+int StepSlot::item1() const {
+    return intValue(fields::text(text, kItem1));
+}
+int StepSlot::item2() const {
+    return intValue(fields::text(text, kItem2));
+}
+int StepSlot::item3() const {
+    return intValue(fields::text(text, kItem3));
+}
 
-int KeySlot::code() const { return intValue(fields::text(text, kCode)); }
+int KeySlot::code() const {
+    return intValue(fields::text(text, kCode));
+}
 
-bool KeySlot::present() const { return fields::at(text, kMark.column) == u'P' && code() / 1000 == 6; }
+bool KeySlot::present() const {
+    return fields::at(text, kMark.column) == u'P' && code() / 1000 == 6;
+}
 
 QString StepRecord::mid(int column, int width) const {
     if (width <= 0)
@@ -32,19 +44,33 @@ QString StepRecord::mid(int column, int width) const {
     return fields::mid(m_line, column, int(last - column + 1));
 }
 
-QChar StepRecord::at(int column) const { return column > kLength ? QChar() : fields::at(m_line, column); }
+QChar StepRecord::at(int column) const {
+    return column > kLength ? QChar() : fields::at(m_line, column);
+}
 
-double StepRecord::value(Field f) const { return fields::value(text(f)); }
+double StepRecord::value(Field f) const {
+    return fields::value(text(f));
+}
 
-std::optional<int> StepRecord::int16(Field f) const { return fields::toInt16(value(f)); }
+std::optional<int> StepRecord::int16(Field f) const {
+    return fields::toInt16(value(f));
+}
 
-int StepRecord::paneCode() const { return intValue(text(kPaneCode)); }
+int StepRecord::paneCode() const {
+    return intValue(text(kPaneCode));
+}
 
-ActionKind StepRecord::actionKind() const { return ActionCode::kind(actionCode(), actionCodeNumber()); }
+ActionKind StepRecord::actionKind() const {
+    return ActionCode::kind(actionCode(), actionCodeNumber());
+}
 
-int StepRecord::shiftDigit() const { return intValue(text(kShiftDigit)); }
+int StepRecord::shiftDigit() const {
+    return intValue(text(kShiftDigit));
+}
 
-int StepRecord::listPickLine() const { return intValue(text(kListPickLine)); }
+int StepRecord::listPickLine() const {
+    return intValue(text(kListPickLine));
+}
 
 ImageGroup StepRecord::image(int n) const {
     if (n < 1 || n > int(kImages.size()))
@@ -61,9 +87,15 @@ ImageGroup StepRecord::image(int n) const {
     return g;
 }
 
-int StepRecord::defaultTextLineNumber() const { return intValue(defaultTextLine()); }
-int StepRecord::answerLineNumber() const { return intValue(answerLine()); }
-int StepRecord::hintLineNumber() const { return intValue(hintLine()); }
+int StepRecord::defaultTextLineNumber() const {
+    return intValue(defaultTextLine());
+}
+int StepRecord::answerLineNumber() const {
+    return intValue(answerLine());
+}
+int StepRecord::hintLineNumber() const {
+    return intValue(hintLine());
+}
 
 TextStyle StepRecord::textStyle() const {
     TextStyle s;
@@ -99,15 +131,23 @@ std::optional<int> StepRecord::menuCodeForItems() const {
     return int16(kMenuOverrideCode);
 }
 
-int StepRecord::pointerShapeNumber() const { return intValue(text(kPointerShapeNumber)); }
+int StepRecord::pointerShapeNumber() const {
+    return intValue(text(kPointerShapeNumber));
+}
 
 int StepRecord::comboBackCount() const {
     const int n = intValue(text(kComboBackCount));
     return n == 0 ? 1 : n;
 }
 
-int StepRecord::shownTab() const { return TabLayout::tabNumber(at(kShownTab)); }
-int StepRecord::tabToClick() const { return TabLayout::tabNumber(at(kTabToClick)); }
-int StepRecord::dialogImage() const { return intValue(text(kDialogImage)); }
+int StepRecord::shownTab() const {
+    return TabLayout::tabNumber(at(kShownTab));
+}
+int StepRecord::tabToClick() const {
+    return TabLayout::tabNumber(at(kTabToClick));
+}
+int StepRecord::dialogImage() const {
+    return intValue(text(kDialogImage));
+}
 
 } // namespace engine

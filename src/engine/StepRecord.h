@@ -18,7 +18,9 @@ struct ImageFields {
     Field top;     // c+6 to c+9
     Field picture; // c+10 to c+15, a ScenePicture id
 };
-constexpr ImageFields imageFieldsAt(int c) { return {{c, 5}, {c + 5, 1}, {c + 6, 4}, {c + 10, 6}}; }
+constexpr ImageFields imageFieldsAt(int c) {
+    return {{c, 5}, {c + 5, 1}, {c + 6, 4}, {c + 10, 6}};
+}
 
 // A scene image's group as read from a record.
 struct ImageGroup {
@@ -157,7 +159,7 @@ public:
     static constexpr Field kMenuOverrideMark{86, 1};  // "R"
     static constexpr Field kMenuOverrideGroup{87, 1}; // "8" in the right click, "A" in the item checks
     static constexpr Field kMenuOverrideCode{87, 4};
-    static constexpr Field kMenuOverrideShort{87, 4}; // the three digits after "R8" or "RA"
+    static constexpr Field kMenuOverrideShort{88, 3}; // the three digits after "R8" or "RA"
     static constexpr Field kPointerShape{101, 5};
     static constexpr Field kPointerShapeKind{101, 1}; // "S" standard, "M" cursor file
     static constexpr Field kPointerShapeNumber{104, 2};

@@ -21,9 +21,13 @@ StyleTable StyleTable::load(const QString& path) {
     return lines ? fromLines(*lines) : StyleTable();
 }
 
-QString StyleTable::entry(int i) const { return i >= 0 && i < kEntryCount ? m_entries[i] : QString(); }
+QString StyleTable::entry(int i) const {
+    return i >= 0 && i < kEntryCount ? m_entries[i] : QString();
+}
 
-QString StyleTable::fontName(int i) const { return platform::trimSpaces(entry(i)).mid(1); }
+QString StyleTable::fontName(int i) const {
+    return platform::trimSpaces(entry(i)).mid(1);
+}
 
 std::optional<QColor> StyleTable::colour(int i) const {
     const QString e = platform::trimSpaces(entry(i));

@@ -28,6 +28,8 @@ int TabLayout::tabWidth(int i) const {
     return w < 0 ? kDefaultTabWidth : w;
 }
 
-int TabLayout::number(Field f) const { return fields::toIntClamped(fields::value(fields::text(m_line, f))); }
+int TabLayout::number(Field f) const {
+    return fields::toIntClamped(fields::value(fields::text(m_line, f)));
+}
 
 } // namespace engine

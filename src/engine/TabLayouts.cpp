@@ -19,7 +19,9 @@ TabLayouts TabLayouts::load(const QString& path) {
     return lines ? fromLines(*lines) : TabLayouts();
 }
 
-QString TabLayouts::entry(int k) const { return k >= 0 && k < kEntryCount ? m_entries[k] : QString(); }
+QString TabLayouts::entry(int k) const {
+    return k >= 0 && k < kEntryCount ? m_entries[k] : QString();
+}
 
 std::optional<TabLayout> TabLayouts::forLetter(QChar letter) const {
     const int k = letter.unicode() - u'A';

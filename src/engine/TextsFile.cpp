@@ -52,7 +52,9 @@ std::optional<QString> TextsFile::text(const QString& path, QStringView field) {
     return textOf(*l);
 }
 
-QString TextsFile::textOf(QStringView line) { return line.size() > 3 ? line.mid(3).toString() : QString(); }
+QString TextsFile::textOf(QStringView line) {
+    return line.size() > 3 ? line.mid(3).toString() : QString();
+}
 
 QString TextsFile::defaultTextOf(QStringView line) {
     const qsizetype bar = line.indexOf(u'|');
@@ -66,10 +68,16 @@ TextsFile::Alternatives TextsFile::alternativesOf(QStringView text) {
     return {text.left(bar).toString(), text.mid(bar + 1).toString()};
 }
 
-QStringList TextsFile::listItemsOf(QStringView text) { return text.toString().split(u'|'); }
+QStringList TextsFile::listItemsOf(QStringView text) {
+    return text.toString().split(u'|');
+}
 
-void TextsFile::invalidate() { cache().clear(); }
+void TextsFile::invalidate() {
+    cache().clear();
+}
 
-void TextsFile::invalidate(const QString& path) { cache().remove(path); }
+void TextsFile::invalidate(const QString& path) {
+    cache().remove(path);
+}
 
 } // namespace engine

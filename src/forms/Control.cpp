@@ -64,6 +64,11 @@ Control::Control(QWidget* self, Layer layer)
 
 Control::~Control() = default;
 
+void Control::setName(const QString& name) {
+    EventSource::setName(name);
+    m_self->setObjectName(name);
+}
+
 void Control::finishInit() {
     styleChanged();
     applyGeometry();
@@ -71,17 +76,31 @@ void Control::finishInit() {
     restack();
 }
 
+QPoint Control::originInContainer() const {
+    return containerOrigin(m_self->parentWidget());
+}
+
 void Control::applyGeometry() {
-    const QPoint origin = containerOrigin(m_self->parentWidget());
+    const QPoint origin = originInContainer();
     m_self->setGeometry(origin.x() + twipsToPixels(m_left), origin.y() + twipsToPixels(m_top),
                         std::max(0, twipsToPixels(m_width)), std::max(0, twipsToPixels(m_height)));
 }
 
-void Control::setLeft(double twips) { move(twips, m_top, m_width, m_height); }
-void Control::setTop(double twips) { move(m_left, twips, m_width, m_height); }
-void Control::setWidth(double twips) { move(m_left, m_top, twips, m_height); }
-void Control::setHeight(double twips) { move(m_left, m_top, m_width, twips); }
-void Control::move(double left, double top) { move(left, top, m_width, m_height); }
+void Control::setLeft(double twips) {
+    move(twips, m_top, m_width, m_height);
+}
+void Control::setTop(double twips) {
+    move(m_left, twips, m_width, m_height);
+}
+void Control::setWidth(double twips) {
+    move(m_left, m_top, twips, m_height);
+}
+void Control::setHeight(double twips) {
+    move(m_left, m_top, m_width, twips);
+}
+void Control::move(double left, double top) {
+    move(left, top, m_width, m_height);
+}
 
 void Control::move(double left, double top, double width, double height) {
     if (std::isnan(left) || std::isnan(top) || !(width >= 0) || !(height >= 0))
@@ -99,8 +118,12 @@ void Control::setSizeFromPixels(int width, int height) {
     applyGeometry();
 }
 
-bool Control::Visible() const { return !m_self->isHidden(); }
-bool Control::Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
+bool Control::Visible() const {
+    return !m_self->isHidden();
+}
+bool Control::Enabled() const {
+    return !m_self->testAttribute(Qt::WA_ForceDisabled);
+}
 
 void Control::setToolTipText(const QString& text) {
     m_toolTip = text;
@@ -229,6 +252,8 @@ bool countsAsFocusChange(const QFocusEvent* event) {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
-Control* asControl(QObject* object) { return dynamic_cast<Control*>(object); }
+Control* asControl(QObject* object) {
+    return dynamic_cast<Control*>(object);
+}
 
 } // namespace forms

@@ -40,6 +40,7 @@ public:
     ~Control() override;
 
     QWidget* widget() const { return m_self; }
+    void setName(const QString& name) override; // also the widget's object name
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
@@ -105,6 +106,8 @@ public:
 protected:
     // To be called at the end of the subclass constructor: shows the control and stacks it.
     void finishInit();
+    // Where the container places its children (inside a picture box's border), in pixels.
+    QPoint originInContainer() const;
     // Width and height from a size in pixels (auto-sizing controls).
     void setSizeFromPixels(int width, int height);
     // The font or colours changed; repaint or pass them on.

@@ -13,7 +13,9 @@ QList<QPointer<QObject>>& graveyard() {
 }
 } // namespace
 
-DispatchScope::DispatchScope() { ++gDepth; }
+DispatchScope::DispatchScope() {
+    ++gDepth;
+}
 
 DispatchScope::~DispatchScope() {
     if (--gDepth > 0)
@@ -24,7 +26,9 @@ DispatchScope::~DispatchScope() {
             object->deleteLater();
 }
 
-int DispatchScope::depth() { return gDepth; }
+int DispatchScope::depth() {
+    return gDepth;
+}
 
 void disposeLater(QObject* object) {
     if (!object)

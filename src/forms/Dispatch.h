@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace forms {
@@ -27,8 +28,10 @@ public:
 void disposeLater(QObject* object);
 
 template <class Fn, class... Args> void runHandler(const Fn& handler, Args&&... args) {
-    if (!handler)
-        return;
+    if constexpr (std::is_constructible_v<bool, const Fn&>) {
+        if (!handler)
+            return;
+    }
     DispatchScope scope;
     try {
         Fn call = handler;

@@ -10,10 +10,18 @@ QStringList& log() {
 }
 } // namespace
 
-void EventLog::enable(bool on) { gEnabled = on; }
-bool EventLog::enabled() { return gEnabled; }
-void EventLog::clear() { log().clear(); }
-QStringList EventLog::entries() { return log(); }
+void EventLog::enable(bool on) {
+    gEnabled = on;
+}
+bool EventLog::enabled() {
+    return gEnabled;
+}
+void EventLog::clear() {
+    log().clear();
+}
+QStringList EventLog::entries() {
+    return log();
+}
 
 void EventLog::add(const QString& entry) {
     if (gEnabled)

@@ -36,7 +36,9 @@ int buttonsHeld(Qt::MouseButtons buttons) {
 
 } // namespace
 
-QPointF lastPressPosition() { return gLastPress; }
+QPointF lastPressPosition() {
+    return gLastPress;
+}
 
 QString EventSource::logName() const {
     return m_index >= 0 ? QStringLiteral("%1(%2)").arg(m_name).arg(m_index) : m_name;

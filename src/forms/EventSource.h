@@ -37,7 +37,7 @@ public:
     EventSource& operator=(const EventSource&) = delete;
 
     QString Name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    virtual void setName(const QString& name) { m_name = name; }
     int Index() const { return m_index; } // -1 when not an element of a control array
     void setIndex(int index) { m_index = index; }
     QString logName() const; // "Name(Index)" or "Name"
@@ -52,7 +52,7 @@ public:
 
     std::function<void(int button, int shift, double x, double y)> onMouseDown, onMouseMove, onMouseUp;
     std::function<void()> onClick, onDblClick;
-    std::function<void(int& keyCode, int shift)> onKeyDown, onKeyUp;
+    std::function<void(int&keyCode, int shift)> onKeyDown, onKeyUp;
     std::function<void(int& keyAscii)> onKeyPress;
 
     // Raise an event as the toolkit would; public so that forms can raise events of their controls

@@ -16,10 +16,11 @@ QString installFontSubstitutes() {
         QStringLiteral("Droid Sans Fallback"),
     };
     static const QStringList windowsNames{
-        QStringLiteral("宋体"),     QStringLiteral("新宋体"),      QStringLiteral("黑体"),
-        QStringLiteral("楷体_GB2312"), QStringLiteral("仿宋_GB2312"), QStringLiteral("微软雅黑"),
-        QStringLiteral("Tahoma"),     QStringLiteral("Arial"),       QStringLiteral("MS Sans Serif"),
-        QStringLiteral("Times New Roman"),
+        QStringLiteral("宋体"),          QStringLiteral("新宋体"),
+        QStringLiteral("黑体"),          QStringLiteral("楷体_GB2312"),
+        QStringLiteral("仿宋_GB2312"),   QStringLiteral("微软雅黑"),
+        QStringLiteral("Tahoma"),        QStringLiteral("Arial"),
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman"),
     };
     const QStringList installed = QFontDatabase::families();
     QString family;

@@ -44,13 +44,17 @@ Form* loadedForm(std::type_index type) {
     return it == registry().end() ? nullptr : it->second;
 }
 
-void registerForm(std::type_index type, Form* form) { registry()[type] = form; }
+void registerForm(std::type_index type, Form* form) {
+    registry()[type] = form;
+}
 
 } // namespace detail
 
 namespace {
 
-QScreen* primaryScreen() { return QGuiApplication::primaryScreen(); }
+QScreen* primaryScreen() {
+    return QGuiApplication::primaryScreen();
+}
 
 // Follows a window drag: ends it on the release (or on a move without a button, which is all that
 // arrives after the window system's own move) and, without the window system, moves the window.
@@ -147,18 +151,40 @@ void Form::muteAll() {
     }
 }
 
-double Form::Left() const { return m_windowState == 2 ? pixelsToTwips(geometry().x()) : m_left; }
-double Form::Top() const { return m_windowState == 2 ? pixelsToTwips(geometry().y()) : m_top; }
-double Form::Width() const { return m_windowState == 2 ? pixelsToTwips(geometry().width()) : m_width; }
-double Form::Height() const { return m_windowState == 2 ? pixelsToTwips(geometry().height()) : m_height; }
-double Form::ScaleWidth() const { return pixelsToTwips(width()); }
-double Form::ScaleHeight() const { return pixelsToTwips(height()); }
+double Form::Left() const {
+    return m_windowState == 2 ? pixelsToTwips(geometry().x()) : m_left;
+}
+double Form::Top() const {
+    return m_windowState == 2 ? pixelsToTwips(geometry().y()) : m_top;
+}
+double Form::Width() const {
+    return m_windowState == 2 ? pixelsToTwips(geometry().width()) : m_width;
+}
+double Form::Height() const {
+    return m_windowState == 2 ? pixelsToTwips(geometry().height()) : m_height;
+}
+double Form::ScaleWidth() const {
+    return pixelsToTwips(width());
+}
+double Form::ScaleHeight() const {
+    return pixelsToTwips(height());
+}
 
-void Form::setLeft(double twips) { move(twips, m_top, m_width, m_height); }
-void Form::setTop(double twips) { move(m_left, twips, m_width, m_height); }
-void Form::setWidth(double twips) { move(m_left, m_top, twips, m_height); }
-void Form::setHeight(double twips) { move(m_left, m_top, m_width, twips); }
-void Form::move(double left, double top) { move(left, top, m_width, m_height); }
+void Form::setLeft(double twips) {
+    move(twips, m_top, m_width, m_height);
+}
+void Form::setTop(double twips) {
+    move(m_left, twips, m_width, m_height);
+}
+void Form::setWidth(double twips) {
+    move(m_left, m_top, twips, m_height);
+}
+void Form::setHeight(double twips) {
+    move(m_left, m_top, m_width, twips);
+}
+void Form::move(double left, double top) {
+    move(left, top, m_width, m_height);
+}
 
 void Form::move(double left, double top, double width, double height) {
     if (m_windowState != 0 || std::isnan(left) || std::isnan(top) || !(width >= 0) || !(height >= 0))
@@ -284,7 +310,9 @@ void Form::bringToFront() {
     activateWindow();
 }
 
-void Form::centreOnScreen() { move((screenWidth() - Width()) / 2, (screenHeight() - Height()) / 2); }
+void Form::centreOnScreen() {
+    move((screenWidth() - Width()) / 2, (screenHeight() - Height()) / 2);
+}
 
 double Form::screenWidth() {
     QScreen* screen = primaryScreen();
@@ -319,13 +347,25 @@ void Form::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, m_picture);
 }
 
-void Form::mousePressEvent(QMouseEvent* event) { mousePressed(this, event, event->position()); }
-void Form::mouseMoveEvent(QMouseEvent* event) { mouseMoved(this, event, event->position()); }
-void Form::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(this, event, event->position()); }
-void Form::mouseDoubleClickEvent(QMouseEvent* event) { mouseDoubleClicked(this, event, event->position()); }
+void Form::mousePressEvent(QMouseEvent* event) {
+    mousePressed(this, event, event->position());
+}
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    mouseMoved(this, event, event->position());
+}
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    mouseReleased(this, event, event->position());
+}
+void Form::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseDoubleClicked(this, event, event->position());
+}
 
-void Form::keyPressEvent(QKeyEvent* event) { keyPressed(this, event); }
-void Form::keyReleaseEvent(QKeyEvent* event) { keyReleased(this, event); }
+void Form::keyPressEvent(QKeyEvent* event) {
+    keyPressed(this, event);
+}
+void Form::keyReleaseEvent(QKeyEvent* event) {
+    keyReleased(this, event);
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();

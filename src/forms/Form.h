@@ -128,7 +128,7 @@ private:
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
     int m_windowState = 0;
     bool m_topmost = false;
-    bool m_applying = false;     // our own geometry change, not the window system's
+    bool m_applying = false;      // our own geometry change, not the window system's
     bool m_changingFlags = false; // a flag change may hide the window for a moment
     bool m_unloading = false;
     QPixmap m_picture, m_icon;
@@ -149,6 +149,8 @@ template <class T> T& form() {
     return *created;
 }
 
-template <class T> bool isLoaded() { return detail::loadedForm(typeid(T)) != nullptr; }
+template <class T> bool isLoaded() {
+    return detail::loadedForm(typeid(T)) != nullptr;
+}
 
 } // namespace forms

@@ -53,9 +53,17 @@ void Frame::paintEvent(QPaintEvent*) {
     painter.drawText(textBox, flags, text);
 }
 
-void Frame::mousePressEvent(QMouseEvent* event) { mousePressed(this, event, event->position()); }
-void Frame::mouseMoveEvent(QMouseEvent* event) { mouseMoved(this, event, event->position()); }
-void Frame::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(this, event, event->position()); }
-void Frame::mouseDoubleClickEvent(QMouseEvent* event) { mouseDoubleClicked(this, event, event->position()); }
+void Frame::mousePressEvent(QMouseEvent* event) {
+    mousePressed(this, event, event->position());
+}
+void Frame::mouseMoveEvent(QMouseEvent* event) {
+    mouseMoved(this, event, event->position());
+}
+void Frame::mouseReleaseEvent(QMouseEvent* event) {
+    mouseReleased(this, event, event->position());
+}
+void Frame::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseDoubleClicked(this, event, event->position());
+}
 
 } // namespace forms

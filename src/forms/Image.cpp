@@ -5,8 +5,7 @@
 
 namespace forms {
 
-Image::Image(QWidget* container, const QString& name, int index)
-    : QWidget(container), Control(this, Layer::Graphical) {
+Image::Image(QWidget* container, const QString& name, int index) : QWidget(container), Control(this, Layer::Graphical) {
     setName(name);
     setIndex(index);
     finishInit();
@@ -43,9 +42,17 @@ void Image::paintEvent(QPaintEvent*) {
     }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) { mousePressed(this, event, event->position()); }
-void Image::mouseMoveEvent(QMouseEvent* event) { mouseMoved(this, event, event->position()); }
-void Image::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(this, event, event->position()); }
-void Image::mouseDoubleClickEvent(QMouseEvent* event) { mouseDoubleClicked(this, event, event->position()); }
+void Image::mousePressEvent(QMouseEvent* event) {
+    mousePressed(this, event, event->position());
+}
+void Image::mouseMoveEvent(QMouseEvent* event) {
+    mouseMoved(this, event, event->position());
+}
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+    mouseReleased(this, event, event->position());
+}
+void Image::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseDoubleClicked(this, event, event->position());
+}
 
 } // namespace forms

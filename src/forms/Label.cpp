@@ -16,8 +16,7 @@ QString displayText(const QString& caption) {
 }
 } // namespace
 
-Label::Label(QWidget* container, const QString& name, int index)
-    : QWidget(container), Control(this, Layer::Graphical) {
+Label::Label(QWidget* container, const QString& name, int index) : QWidget(container), Control(this, Layer::Graphical) {
     setName(name);
     setIndex(index);
     finishInit();
@@ -115,9 +114,17 @@ void Label::paintEvent(QPaintEvent*) {
     painter.drawText(area, textFlags(), displayText(m_caption));
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { mousePressed(this, event, event->position()); }
-void Label::mouseMoveEvent(QMouseEvent* event) { mouseMoved(this, event, event->position()); }
-void Label::mouseReleaseEvent(QMouseEvent* event) { mouseReleased(this, event, event->position()); }
-void Label::mouseDoubleClickEvent(QMouseEvent* event) { mouseDoubleClicked(this, event, event->position()); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    mousePressed(this, event, event->position());
+}
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    mouseMoved(this, event, event->position());
+}
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    mouseReleased(this, event, event->position());
+}
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouseDoubleClicked(this, event, event->position());
+}
 
 } // namespace forms

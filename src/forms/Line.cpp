@@ -17,10 +17,18 @@ Line::Line(QWidget* container, const QString& name, int index) : QWidget(contain
     finishInit();
 }
 
-void Line::setX1(double twips) { setPoints(twips, m_y1, m_x2, m_y2); }
-void Line::setY1(double twips) { setPoints(m_x1, twips, m_x2, m_y2); }
-void Line::setX2(double twips) { setPoints(m_x1, m_y1, twips, m_y2); }
-void Line::setY2(double twips) { setPoints(m_x1, m_y1, m_x2, twips); }
+void Line::setX1(double twips) {
+    setPoints(twips, m_y1, m_x2, m_y2);
+}
+void Line::setY1(double twips) {
+    setPoints(m_x1, twips, m_x2, m_y2);
+}
+void Line::setX2(double twips) {
+    setPoints(m_x1, m_y1, twips, m_y2);
+}
+void Line::setY2(double twips) {
+    setPoints(m_x1, m_y1, m_x2, twips);
+}
 
 void Line::setPoints(double x1, double y1, double x2, double y2) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
@@ -58,7 +66,7 @@ void Line::applyGeometry() {
     const int margin = m_borderWidth;
     const int x1 = twipsToPixels(m_x1), y1 = twipsToPixels(m_y1);
     const int x2 = twipsToPixels(m_x2), y2 = twipsToPixels(m_y2);
-    const QPoint origin = parentWidget() && asControl(parentWidget()) ? asControl(parentWidget())->clientOrigin() : QPoint();
+    const QPoint origin = originInContainer();
     setGeometry(origin.x() + std::min(x1, x2) - margin, origin.y() + std::min(y1, y2) - margin,
                 std::abs(x2 - x1) + 2 * margin + 1, std::abs(y2 - y1) + 2 * margin + 1);
 }
@@ -80,7 +88,7 @@ void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(pen);
     const QPoint offset = geometry().topLeft();
-    const QPoint origin = parentWidget() && asControl(parentWidget()) ? asControl(parentWidget())->clientOrigin() : QPoint();
+    const QPoint origin = originInContainer();
     const QPoint from = QPoint(twipsToPixels(m_x1), twipsToPixels(m_y1)) + origin - offset;
     const QPoint to = QPoint(twipsToPixels(m_x2), twipsToPixels(m_y2)) + origin - offset;
     painter.drawLine(from, to);

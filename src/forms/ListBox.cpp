@@ -1,5 +1,6 @@
 #include "forms/ListBox.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -58,8 +59,12 @@ void ListBox::setList(int index, const QString& text) {
         item->setText(text);
 }
 
-int ListBox::ListCount() const { return m_list->count(); }
-int ListBox::ListIndex() const { return m_list->currentRow(); }
+int ListBox::ListCount() const {
+    return m_list->count();
+}
+int ListBox::ListIndex() const {
+    return m_list->currentRow();
+}
 
 void ListBox::setListIndex(int index) {
     if (index < -1 || index >= ListCount())

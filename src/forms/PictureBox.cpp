@@ -1,5 +1,7 @@
 #include "forms/PictureBox.h"
 
+#include "forms/Fonts.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +20,9 @@ PictureBox::PictureBox(QWidget* container, const QString& name, int index)
     finishInit();
 }
 
-QPoint PictureBox::clientOrigin() const { return m_borderStyle == 1 ? QPoint(kBorder, kBorder) : QPoint(); }
+QPoint PictureBox::clientOrigin() const {
+    return m_borderStyle == 1 ? QPoint(kBorder, kBorder) : QPoint();
+}
 
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
@@ -87,8 +91,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) { mousePressed(this, event, event->position() - clientOrigin()); }
-void PictureBox::mouseMoveEvent(QMouseEvent* event) { mouseMoved(this, event, event->position() - clientOrigin()); }
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    mousePressed(this, event, event->position() - clientOrigin());
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    mouseMoved(this, event, event->position() - clientOrigin());
+}
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     mouseReleased(this, event, event->position() - clientOrigin());
 }
@@ -96,8 +104,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     mouseDoubleClicked(this, event, event->position() - clientOrigin());
 }
 
-void PictureBox::keyPressEvent(QKeyEvent* event) { keyPressed(this, event); }
-void PictureBox::keyReleaseEvent(QKeyEvent* event) { keyReleased(this, event); }
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    keyPressed(this, event);
+}
+void PictureBox::keyReleaseEvent(QKeyEvent* event) {
+    keyReleased(this, event);
+}
 
 bool PictureBox::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && TabStopsHere()) {

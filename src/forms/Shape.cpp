@@ -82,8 +82,8 @@ void Shape::copyFrom(const Control& other) {
 }
 
 void Shape::paintEvent(QPaintEvent*) {
-    static constexpr Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,
-                                                Qt::VerPattern,   Qt::BDiagPattern, Qt::FDiagPattern,
+    static constexpr Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                                Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                                 Qt::CrossPattern, Qt::DiagCrossPattern};
     QRectF area = rect();
     if (m_shape == 1 || m_shape == 3 || m_shape == 5) {

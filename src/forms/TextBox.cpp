@@ -2,6 +2,7 @@
 
 #include "forms/Keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,7 +18,9 @@ namespace forms {
 namespace {
 constexpr int kNoLimit = 32767;
 
-bool isTab(const QKeyEvent* event) { return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab; }
+bool isTab(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
 } // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name, int index, bool multiLine)
@@ -53,7 +56,9 @@ QWidget* TextBox::editor() const {
     return m_plain;
 }
 
-QString TextBox::Text() const { return m_line ? m_line->text() : m_plain->toPlainText(); }
+QString TextBox::Text() const {
+    return m_line ? m_line->text() : m_plain->toPlainText();
+}
 
 void TextBox::setText(const QString& text) {
     if (m_line)
@@ -142,7 +147,9 @@ void TextBox::setAlignment(int alignment) {
     if (alignment < 0 || alignment > 2)
         return;
     m_alignment = alignment;
-    const Qt::Alignment horizontal = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignRight
+                                     : alignment == 2 ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
     if (m_line) {
         m_line->setAlignment(horizontal | Qt::AlignTop);
     } else {

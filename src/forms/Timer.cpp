@@ -28,14 +28,19 @@ void Timer::setInterval(int milliseconds) {
 }
 
 void Timer::apply() {
-    if (m_enabled && m_interval > 0)
+    if (m_enabled && m_interval > 0) {
         m_timer->start(m_interval);
-    else
+        ++m_starts;
+    } else
         m_timer->stop();
 }
 
-bool Timer::isRunning() const { return m_timer->isActive(); }
-int Timer::remainingTime() const { return m_timer->remainingTime(); }
+bool Timer::isRunning() const {
+    return m_timer->isActive();
+}
+int Timer::remainingTime() const {
+    return m_timer->remainingTime();
+}
 
 void Timer::fire() {
     if (EventLog::enabled())

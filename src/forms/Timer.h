@@ -29,6 +29,7 @@ public:
 
     bool isRunning() const;
     int remainingTime() const; // milliseconds to the next tick, -1 when not running
+    int countdownStarts() const { return m_starts; } // how often the countdown was (re)started
 
     std::function<void()> onTimer;
     void fire();
@@ -40,6 +41,7 @@ private:
     int m_index;
     bool m_enabled = true;
     int m_interval = 0;
+    int m_starts = 0;
     QTimer* m_timer;
 };
 

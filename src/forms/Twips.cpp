@@ -20,6 +20,8 @@ int twipsToPixels(double twips) {
     return static_cast<int>(pixels);
 }
 
-double pixelsToTwips(int pixels) { return static_cast<double>(pixels) * kTwipsPerPixel; }
+double pixelsToTwips(int pixels) {
+    return static_cast<double>(pixels) * kTwipsPerPixel;
+}
 
 } // namespace forms

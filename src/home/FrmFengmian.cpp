@@ -11,12 +11,12 @@ namespace home {
 
 using namespace shell;
 
-FrmFengmian::FrmFengmian() : forms::Form(QStringLiteral("FrmFengmian")), LblInfo(this, QStringLiteral("LblInfo")) {
+FrmFengmian::FrmFengmian() : forms::Form(QStringLiteral("FrmFengmian")), LblInfo(QStringLiteral("LblInfo")) {
     setBackColor(QColor(0x3a, 0x6e, 0xa5));
     LblCaption = new forms::Label(this, QStringLiteral("LblCaption"));
     LblCaption->setForeColor(Qt::white);
     LblCaption->setAutoSize(true);
-    LblInfo.load(0);
+    LblInfo.create(0, this);
 }
 
 void FrmFengmian::formLoad() {
@@ -33,8 +33,7 @@ int bankModuleNumber() {
 }
 
 void FrmFengmian::FengMainCsh() {
-    const auto version =
-        platform::TextFile::readLine(platform::findFile(gDataPath, QStringLiteral("288895.mxy")), 1);
+    const auto version = platform::TextFile::readLine(platform::findFile(gDataPath, QStringLiteral("288895.mxy")), 1);
     gBankVersion = platform::trimSpaces(version.value_or(QString()));
 
     if (bankModuleNumber() != gModuleNo) {

@@ -2,10 +2,7 @@
 
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
-
-namespace forms {
-class Label;
-}
+#include "forms/Label.h"
 
 namespace home {
 

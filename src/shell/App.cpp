@@ -18,6 +18,8 @@ void endApplication() {
     QCoreApplication::exit(0);
 }
 
-bool applicationEnding() { return gEnding; }
+bool applicationEnding() {
+    return gEnding;
+}
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // The application's own life cycle, as the shell sees it.
@@ -9,6 +11,9 @@ namespace shell {
 // included, returns; no unload handler runs. The caller returns straight after the call.
 void endApplication();
 bool applicationEnding();
+
+// The name of the single-instance lock; tests give their own so they never meet a real run.
+inline QString gInstanceName = QStringLiteral("xpexam");
 
 // Shows the home form. The home form lives above the shell, so the program's start sets this hook.
 inline std::function<void()> gShowHomeForm;

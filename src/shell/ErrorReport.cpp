@@ -55,7 +55,9 @@ namespace {
 // The endpoint was written for the program's own code page, so values travel as GBK bytes; every
 // byte outside the unreserved set is escaped, so "&", "=", "#" or spaces in a description cannot
 // change or cut the request.
-QByteArray queryValue(const QString& value) { return platform::toGbk(value).toPercentEncoding(); }
+QByteArray queryValue(const QString& value) {
+    return platform::toGbk(value).toPercentEncoding();
+}
 } // namespace
 
 QString errorReportUrl(const QString& tag, int number, const QString& description, const QString& extra) {

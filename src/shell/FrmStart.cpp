@@ -33,8 +33,8 @@ FrmStart::FrmStart() : forms::Form(QStringLiteral("FrmStart")) {
 }
 
 void FrmStart::formLoad() {
-    if (!platform::acquireInstanceLock(QStringLiteral("xpexam"))) {
-        forms::msgBox(kAlreadyRunning, forms::vbInformation, QStringLiteral("系统提示"));
+    if (!platform::acquireInstanceLock(gInstanceName)) {
+        forms::msgBox(kAlreadyRunning, forms::vbOKOnly | forms::vbInformation, QStringLiteral("系统提示"));
         endApplication();
         return;
     }
@@ -91,6 +91,8 @@ void FrmStart::UpdataExe() {
     unload();
 }
 
-QString FrmStart::GetOSVersionOF() { return platform::osVersion(); }
+QString FrmStart::GetOSVersionOF() {
+    return platform::osVersion();
+}
 
 } // namespace shell

@@ -9,7 +9,9 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QtEndian>
 
 namespace shell {
 
@@ -131,8 +133,7 @@ void readInfo() {
     writeFirstRunValues();
 }
 
-long SetRegValue(const QString& subKey, const QString& valueName, int valueType, const QString& value,
-                 int& byteCount) {
+long SetRegValue(const QString& subKey, const QString& valueName, int valueType, const QString& value, int& byteCount) {
     QByteArray data;
     switch (valueType) {
     case 1:
@@ -145,13 +146,15 @@ long SetRegValue(const QString& subKey, const QString& valueName, int valueType,
     case 4: {
         const qint32 n = qint32(platform::toInt(platform::val(value)));
         byteCount = 4;
-        data = QByteArray(reinterpret_cast<const char*>(&n), 4);
+        const qint32 le = qToLittleEndian(n);
+        data = QByteArray(reinterpret_cast<const char*>(&le), 4);
         break;
     }
     case 3: {
         const qint32 n = qint32(platform::toInt(platform::val(value)));
         byteCount = std::clamp(byteCount, 0, 4);
-        data = QByteArray(reinterpret_cast<const char*>(&n), byteCount);
+        const qint32 le = qToLittleEndian(n);
+        data = QByteArray(reinterpret_cast<const char*>(&le), byteCount);
         break;
     }
     default:

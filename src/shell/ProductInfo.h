@@ -21,7 +21,6 @@ QString ProductCaption();
 // Registry write. Type 1/2 text, 3 raw bytes (the first byteCount bytes, at most 4, of a 32-bit
 // little-endian number), 4 a 32-bit number; byteCount receives the count written. 0 on success,
 // otherwise the stand-in's error code. Only the current user's hive exists here.
-long SetRegValue(const QString& subKey, const QString& valueName, int valueType, const QString& value,
-                 int& byteCount);
+long SetRegValue(const QString& subKey, const QString& valueName, int valueType, const QString& value, int& byteCount);
 
 } // namespace shell

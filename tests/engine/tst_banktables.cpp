@@ -31,12 +31,13 @@ QStringList numberedLines(const QString& stem, int count) {
 
 // Tab i occupies columns 10i to 10i+9: page picture, then left.
 QString tab(int i, int left) {
-    return QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0')) + QStringLiteral("%1").arg(left, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("P%1").arg(i, 5, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(left, 4, 10, QLatin1Char('0'));
 }
 
 // Five tabs whose fourth lies left of the third; the line ends right after the fifth.
-const QString kFiveTabs = QStringLiteral("T50300240") + tab(1, 0) + tab(2, 600) + tab(3, 1200) + tab(4, 1000) +
-                          tab(5, 2000);
+const QString kFiveTabs =
+    QStringLiteral("T50300240") + tab(1, 0) + tab(2, 600) + tab(3, 1200) + tab(4, 1000) + tab(5, 2000);
 
 // Thirteen tabs 700 apart, then the combo field: left 150, top 200, width 1095.
 QString thirteenTabs() {
@@ -74,11 +75,16 @@ private:
 void TestBankTables::fontName_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first character ignored") << "1宋体" << "宋体";
-    QTest::newRow("blanks trimmed first") << "  0黑体  " << "黑体";
-    QTest::newRow("inner blanks kept") << "0Courier New" << "Courier New";
-    QTest::newRow("empty entry") << "" << "";
-    QTest::newRow("one character") << "x" << "";
+    QTest::newRow("first character ignored") << "1宋体"
+                                             << "宋体";
+    QTest::newRow("blanks trimmed first") << "  0黑体  "
+                                          << "黑体";
+    QTest::newRow("inner blanks kept") << "0Courier New"
+                                       << "Courier New";
+    QTest::newRow("empty entry") << ""
+                                 << "";
+    QTest::newRow("one character") << "x"
+                                   << "";
 }
 
 void TestBankTables::fontName() {
@@ -90,14 +96,22 @@ void TestBankTables::fontName() {
 void TestBankTables::colour_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("expected"); // "r,g,b" or "none"
-    QTest::newRow("pure red") << "0255000000" << "255,0,0";
-    QTest::newRow("trimmed before reading") << "   1000128255  " << "0,128,255";
-    QTest::newRow("empty entry is black") << "" << "0,0,0";
-    QTest::newRow("short entry") << "x012" << "12,0,0";
-    QTest::newRow("letters read 0") << "0abc010def" << "0,10,0";
-    QTest::newRow("above 255 counts as 255") << "0300999256" << "255,255,255";
-    QTest::newRow("negative component is unusable") << "0-01000000" << "none";
-    QTest::newRow("inner blanks skipped") << "0 1 2 3 4 " << "1,23,4";
+    QTest::newRow("pure red") << "0255000000"
+                              << "255,0,0";
+    QTest::newRow("trimmed before reading") << "   1000128255  "
+                                            << "0,128,255";
+    QTest::newRow("empty entry is black") << ""
+                                          << "0,0,0";
+    QTest::newRow("short entry") << "x012"
+                                 << "12,0,0";
+    QTest::newRow("letters read 0") << "0abc010def"
+                                    << "0,10,0";
+    QTest::newRow("above 255 counts as 255") << "0300999256"
+                                             << "255,255,255";
+    QTest::newRow("negative component is unusable") << "0-01000000"
+                                                    << "none";
+    QTest::newRow("inner blanks skipped") << "0 1 2 3 4 "
+                                          << "1,23,4";
 }
 
 void TestBankTables::colour() {

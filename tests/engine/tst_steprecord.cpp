@@ -16,14 +16,28 @@ using testsupport::StepRecordBuilder;
 
 namespace {
 
-QString str(bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); }
-QString str(int v) { return QString::number(v); }
-QString str(double v) { return QString::number(v); }
-QString str(std::optional<int> v) { return v ? QString::number(*v) : QStringLiteral("none"); }
-QString str(QChar c) { return c.isNull() ? QStringLiteral("null") : QString(c); }
-QString str(const QString& s) { return s; }
+QString str(bool b) {
+    return b ? QStringLiteral("yes") : QStringLiteral("no");
+}
+QString str(int v) {
+    return QString::number(v);
+}
+QString str(double v) {
+    return QString::number(v);
+}
+QString str(std::optional<int> v) {
+    return v ? QString::number(*v) : QStringLiteral("none");
+}
+QString str(QChar c) {
+    return c.isNull() ? QStringLiteral("null") : QString(c);
+}
+QString str(const QString& s) {
+    return s;
+}
 
-template <typename... T> QString join(const T&... parts) { return QStringList{str(parts)...}.join(u'|'); }
+template <typename... T> QString join(const T&... parts) {
+    return QStringList{str(parts)...}.join(u'|');
+}
 
 QString slotText(const engine::StepSlot& s) {
     return join(s.kind(), s.elementCode(), s.acceleratorKey(), s.item1(), s.item2(), s.item3(), s.hoverPicture(),
@@ -149,10 +163,10 @@ const QString kLiteral = QStringLiteral("abc"    // 1-3 free
                                         "S0000"
                                         "S0011" // 86-105 SlotB, SlotC (also PointerShape "S" 11, DropJump 0)
                                         "001"
-                                        "002"   // 106-111 default and answer line
-                                        "07000" // 112-116 hint left
-                                        "08100" // 117-121 hint top
-                                        "003"   // 122-124 hint line
+                                        "002"       // 106-111 default and answer line
+                                        "07000"     // 112-116 hint left
+                                        "08100"     // 117-121 hint top
+                                        "003"       // 122-124 hint line
                                         "H61020305" // 125-133 SlotA ...
                                         "C"         // 134 ... its StepChar
                                         "00135"
@@ -212,9 +226,9 @@ const QString kLiteralKeys = QStringLiteral("000"
                                             "R8203"
                                             "P6113"
                                             "P6005"
-                                            "MB003" // 86-105
-                                            "0000000000000000000000000000000000000000000000000000000"  // 106-160
-                                            "0000000000000000000000000000000000000000000000000000"); // 161-212
+                                            "MB003"                                                   // 86-105
+                                            "0000000000000000000000000000000000000000000000000000000" // 106-160
+                                            "0000000000000000000000000000000000000000000000000000");  // 161-212
 
 } // namespace
 
@@ -325,32 +339,27 @@ void TestStepRecord::fields_data() {
     row("letter at column 86: no text box", B().textBox(0, 10, 20, 30).menuOverride(u"3105").str(), "textBox",
         "no|0|10|20|30");
     row("key slot at column 86: no text box", B().keySlot1(6013).str(), "textBox", "no|0|0|0|0");
-    row("text lines", B().defaultTextLine(4).answerLine(12).hintLine(123).str(), "textLines",
-        "004|012|123|4|12|123");
+    row("text lines", B().defaultTextLine(4).answerLine(12).hintLine(123).str(), "textLines", "004|012|123|4|12|123");
     row("hint place", B().hint(7500, 300).str(), "hint", "no|7500|300");
     row("hint 0000000000 keeps the place", B().str(), "hint", "yes|0|0");
     row("text style 0000000000", B().str(), "textStyle", "9|left|0|0|10|20");
-    row("text style right bold italic", B().textStyle(120, u'R', 3, 2, 5, 7).str(), "textStyle",
-        "12|right|3|2|15|27");
+    row("text style right bold italic", B().textStyle(120, u'R', 3, 2, 5, 7).str(), "textStyle", "12|right|3|2|15|27");
     row("text style lower-case m centres", B().textStyle(105, u'm', 7, 0, 0, 9).str(), "textStyle",
         "10.5|centre|7|0|10|29");
     row("text style digit 8 keeps the styles", B().textStyle(90, u'x', 8, 1, 1, 1).str(), "textStyle",
         "9|left|none|1|11|21");
     row("drag limits", B().dragLimit(2000, -150).str(), "dragLimit", "2000|-150");
     row("source area", B().source(500, 600, 700, 800, 4).str(), "source", "yes|500|4|600|700|800");
-    row("source without size: no source area", B().source(500, 600, 0, 0).str(), "source",
-        "no|500|0|600|0|0");
+    row("source without size: no source area", B().source(500, 600, 0, 0).str(), "source", "no|500|0|600|0|0");
 
     // Overlays
     row("slotA menu pick", B().slotA(B::menuPick(u"A2", 3, 1, 0, 5)).str(), "slotA", "H|A2|A203|3|1|0|1005|5");
     row("slotB icon open", B().slotB(B::iconOpen(u"S4", 12)).str(), "slotB", "S|S4|S400|0|0|0|000C|C");
     row("slotC menu hover", B().slotC(B::menuHover(u"12", 4, u"AB12")).str(), "slotC", "D|12|1204|4|0|0|AB12|2");
-    row("key slots", B().keySlot1(6013).keySlot2(6013).keySlot3(6005).str(), "keySlots",
-        "yes|6013|yes|6013|yes|6005");
+    row("key slots", B().keySlot1(6013).keySlot2(6013).keySlot3(6005).str(), "keySlots", "yes|6013|yes|6013|yes|6005");
     row("key slot with thousands 7 is absent", B().keySlot1(7065).str(), "keySlots", "no|7065|no|0|no|0");
     row("no menu override: the action code", B().actionCode(u"3105").str(), "menuOverride", "no|3105|3105");
-    row("menu override R3105", B().actionCode(u"0001").menuOverride(u"3105").str(), "menuOverride",
-        "yes|3105|3105");
+    row("menu override R3105", B().actionCode(u"0001").menuOverride(u"3105").str(), "menuOverride", "yes|3105|3105");
     row("menu override R8203", B().menuOverride(u"8203").str(), "menuOverride", "yes|6203|8203");
     row("menu override RA203", B().menuOverride(u"A203").str(), "menuOverride", "yes|0|6203");
     row("pointer standard 11", B().pointerShape(u'S', u"11").str(), "pointer", "S|11|11");
@@ -380,8 +389,7 @@ void TestStepRecord::fields_data() {
         B().prefix(u"题目一").target(100, 200, 300, 400).iconPicture(u"图标图标图标").source(1, 2, 3, 4).str();
     row("Chinese prefix", chinese, "target", "yes|100|0|200|300|400");
     row("Chinese in a field", chinese, "iconPicture", "图标图标图标");
-    row("Chinese record through GBK", platform::fromGbk(platform::toGbk(chinese)), "target",
-        "yes|100|0|200|300|400");
+    row("Chinese record through GBK", platform::fromGbk(platform::toGbk(chinese)), "target", "yes|100|0|200|300|400");
     row("Chinese field leaves the next one", chinese, "source", "yes|1|0|2|3|4");
 }
 
@@ -444,17 +452,48 @@ void TestStepRecord::actionKind_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("kind");
     const char* rows[][2] = {
-        {"0001", "LeftClick"},       {"0002", "DoubleClick"},    {"0003", "RightClick"},    {"0004", "PointAt"},
-        {"0030", "HoverStep"},       {"0020", "TypeAnswer"},     {"0025", "TypeAnswerExact"}, {"0021", "TypeNewName"},
-        {"0022", "TypeEnterOrBox"},  {"0023", "SelectHint"},     {"0024", "TypeEnter"},     {"0026", "TypeThenBox"},
-        {"0027", "TypeInText3"},     {"0028", "TypeCell"},       {"0029", "None"},          {"0040", "BandSelect"},
-        {"0047", "BandSelect"},      {"0050", "DragDrop"},       {"0059", "DragDrop"},      {"2999", "None"},
-        {"3000", "MenuCode"},        {"6000", "MenuCode"},       {"6001", "KeyStep"},       {"6999", "KeyStep"},
-        {"7000", "MenuPath"},        {"7001", "None"},           {"8000", "None"},          {"8001", "DragImage"},
-        {"8009", "DragImage"},       {"8010", "None"},           {"8100", "MenuCode"},      {"8305", "MenuCode"},
-        {"8888", "AutoAdvance"},     {"8999", "MenuCode"},       {"9000", "ButtonClick"},   {"9102", "ButtonClick"},
-        {"9998", "ButtonClick"},     {"9999", "QuestionEnd"},    {"L007", "ListPick"},      {"0000", "None"},
-        {"H010", "None"},            {"", "None"},
+        {"0001", "LeftClick"},
+        {"0002", "DoubleClick"},
+        {"0003", "RightClick"},
+        {"0004", "PointAt"},
+        {"0030", "HoverStep"},
+        {"0020", "TypeAnswer"},
+        {"0025", "TypeAnswerExact"},
+        {"0021", "TypeNewName"},
+        {"0022", "TypeEnterOrBox"},
+        {"0023", "SelectHint"},
+        {"0024", "TypeEnter"},
+        {"0026", "TypeThenBox"},
+        {"0027", "TypeInText3"},
+        {"0028", "TypeCell"},
+        {"0029", "None"},
+        {"0040", "BandSelect"},
+        {"0047", "BandSelect"},
+        {"0050", "DragDrop"},
+        {"0059", "DragDrop"},
+        {"2999", "None"},
+        {"3000", "MenuCode"},
+        {"6000", "MenuCode"},
+        {"6001", "KeyStep"},
+        {"6999", "KeyStep"},
+        {"7000", "MenuPath"},
+        {"7001", "None"},
+        {"8000", "None"},
+        {"8001", "DragImage"},
+        {"8009", "DragImage"},
+        {"8010", "None"},
+        {"8100", "MenuCode"},
+        {"8305", "MenuCode"},
+        {"8888", "AutoAdvance"},
+        {"8999", "MenuCode"},
+        {"9000", "ButtonClick"},
+        {"9102", "ButtonClick"},
+        {"9998", "ButtonClick"},
+        {"9999", "QuestionEnd"},
+        {"L007", "ListPick"},
+        {"0000", "None"},
+        {"H010", "None"},
+        {"", "None"},
     };
     for (const auto& r : rows)
         QTest::newRow(qPrintable(QStringLiteral("code \"%1\"").arg(QLatin1String(r[0])))) << r[0] << r[1];

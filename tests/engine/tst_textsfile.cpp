@@ -20,10 +20,7 @@ bool writeTexts(const QString& path, const QStringList& lines) {
 }
 
 const QStringList kTexts{
-    QStringLiteral("001默认文本|其它"),
-    QStringLiteral("002ABC|xyz"),
-    QStringLiteral("003a|b|c|"),
-    QStringLiteral("ab"),
+    QStringLiteral("001默认文本|其它"), QStringLiteral("002ABC|xyz"), QStringLiteral("003a|b|c|"), QStringLiteral("ab"),
     QStringLiteral("005最后一行"),
 };
 
@@ -119,14 +116,34 @@ void TestTextsFile::parts_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<QStringList>("items");
 
-    QTest::newRow("two alternatives") << "002ABC|xyz" << "ABC" << "ABC" << "xyz" << QStringList{"ABC", "xyz"};
-    QTest::newRow("no bar") << "003Report" << "Report" << "Report" << "Report" << QStringList{"Report"};
-    QTest::newRow("further bars stay in the second")
-        << "003a|b|c|" << "a" << "a" << "b|c|" << QStringList{"a", "b", "c", ""};
-    QTest::newRow("bar within the first three characters") << "0|3abc" << "" << "abc" << "abc" << QStringList{"abc"};
-    QTest::newRow("bar at character 4") << "003|x" << "" << "" << "x" << QStringList{"", "x"};
-    QTest::newRow("empty text") << "003" << "" << "" << "" << QStringList{""};
-    QTest::newRow("Chinese") << "007宋体|黑体" << "宋体" << "宋体" << "黑体" << QStringList{"宋体", "黑体"};
+    QTest::newRow("two alternatives") << "002ABC|xyz"
+                                      << "ABC"
+                                      << "ABC"
+                                      << "xyz" << QStringList{"ABC", "xyz"};
+    QTest::newRow("no bar") << "003Report"
+                            << "Report"
+                            << "Report"
+                            << "Report" << QStringList{"Report"};
+    QTest::newRow("further bars stay in the second") << "003a|b|c|"
+                                                     << "a"
+                                                     << "a"
+                                                     << "b|c|" << QStringList{"a", "b", "c", ""};
+    QTest::newRow("bar within the first three characters") << "0|3abc"
+                                                           << ""
+                                                           << "abc"
+                                                           << "abc" << QStringList{"abc"};
+    QTest::newRow("bar at character 4") << "003|x"
+                                        << ""
+                                        << ""
+                                        << "x" << QStringList{"", "x"};
+    QTest::newRow("empty text") << "003"
+                                << ""
+                                << ""
+                                << "" << QStringList{""};
+    QTest::newRow("Chinese") << "007宋体|黑体"
+                             << "宋体"
+                             << "宋体"
+                             << "黑体" << QStringList{"宋体", "黑体"};
 }
 
 void TestTextsFile::parts() {

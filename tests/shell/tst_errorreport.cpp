@@ -30,11 +30,12 @@ private slots:
         QTest::newRow("plain") << "202612010900" << 53 << "File not found"
                                << "?pronm=Windows%20XP&pver=202612010900&osver=6.1&errsub=tag&errno=53"
                                   "&errdescript=File%20not%20found";
-        QTest::newRow("ampersand and empty version")
-            << "" << -5 << "a&b=c #d" << "?pronm=Windows%20XP&pver=&osver=6.1&errsub=tag&errno=-5"
-                                         "&errdescript=a%26b%3Dc%20%23d";
-        QTest::newRow("Chinese in GBK") << "" << 5 << "错误" << "?pronm=Windows%20XP&pver=&osver=6.1&errsub=tag&errno=5"
-                                                                "&errdescript=%B4%ED%CE%F3";
+        QTest::newRow("ampersand and empty version") << "" << -5 << "a&b=c #d"
+                                                     << "?pronm=Windows%20XP&pver=&osver=6.1&errsub=tag&errno=-5"
+                                                        "&errdescript=a%26b%3Dc%20%23d";
+        QTest::newRow("Chinese in GBK") << "" << 5 << "错误"
+                                        << "?pronm=Windows%20XP&pver=&osver=6.1&errsub=tag&errno=5"
+                                           "&errdescript=%B4%ED%CE%F3";
     }
     void reportAddress() {
         QFETCH(QString, bankVersion);
@@ -53,7 +54,7 @@ private slots:
     // Without a server nothing goes out, and the report still reaches the log.
     void noServerNoRequest() {
         TempProgramFolder dir;
-        gLogFile = dir.file("ksdata/run.txt");
+        gLogFile = dir.file("run.txt");
         FakeHttpClient http;
         FakeClock clock;
         raiseError(QStringLiteral("readInfo"), kErrFileNotFound);

@@ -1,5 +1,6 @@
 #include "FakeRegistry.h"
 #include "TempProgramFolder.h"
+#include "platform/System.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace shell;
+using testsupport::FakeRegistry;
 using testsupport::TempProgramFolder;
 
 namespace {
@@ -86,7 +88,7 @@ private slots:
         QTest::addColumn<int>("reports");
         QTest::newRow("both present") << true << true << "/tk/" << 0;
         QTest::newRow("no override") << true << false << "/tk/" << 1;
-        QTest::newRow("no ver.txt") << false << false << "//" << 2;
+        QTest::newRow("no ver.txt") << false << false << "//" << 3; // ver.txt, override, first-run file
     }
     void emptyLinesAndMissingFiles() {
         QFETCH(bool, writeVer);
@@ -95,8 +97,10 @@ private slots:
         QFETCH(int, reports);
         TempProgramFolder dir;
         gLogFile = dir.file("run.log");
-        if (writeVer)
+        if (writeVer) {
             dir.write("ver.txt", verLines(), true);
+            dir.write("tk/288892.mxy", {"1"});
+        }
         if (writeOverride)
             dir.write("tk/288901.mxy", {QString(), QStringLiteral("x")}, true);
         readInfo();
@@ -121,22 +125,31 @@ private slots:
         dir.write("ver.txt", {QStringLiteral("100065999999000000300066")});
         readInfo();
         QCOMPARE(gModuleName, QStringLiteral("AB"));
-        QCOMPARE(logEntries(gLogFile), 2); // the invalid group and the missing override
+        QCOMPARE(logEntries(gLogFile), 3); // the invalid group, the missing override and first-run file
     }
 
     void firstRun_data() {
         QTest::addColumn<QStringList>("firstRunFile"); // empty list: no file
         QTest::addColumn<QString>("moduleNo");
         QTest::addColumn<QString>("suffix"); // empty: nothing written
-        QTest::newRow("first run") << QStringList{"0"} << "7" << "07";
-        QTest::newRow("module 0") << QStringList{"0"} << "0" << "00";
-        QTest::newRow("module 12") << QStringList{"0"} << "12" << "12";
-        QTest::newRow("module 123") << QStringList{"0"} << "123" << "23";
-        QTest::newRow("already run") << QStringList{"1"} << "7" << "";
-        QTest::newRow("blank before 0") << QStringList{" 0"} << "7" << "";
-        QTest::newRow("00") << QStringList{"00"} << "7" << "";
-        QTest::newRow("empty line") << QStringList{""} << "7" << "";
-        QTest::newRow("no file") << QStringList{} << "7" << "";
+        QTest::newRow("first run") << QStringList{"0"} << "7"
+                                   << "07";
+        QTest::newRow("module 0") << QStringList{"0"} << "0"
+                                  << "00";
+        QTest::newRow("module 12") << QStringList{"0"} << "12"
+                                   << "12";
+        QTest::newRow("module 123") << QStringList{"0"} << "123"
+                                    << "23";
+        QTest::newRow("already run") << QStringList{"1"} << "7"
+                                     << "";
+        QTest::newRow("blank before 0") << QStringList{" 0"} << "7"
+                                        << "";
+        QTest::newRow("00") << QStringList{"00"} << "7"
+                            << "";
+        QTest::newRow("empty line") << QStringList{""} << "7"
+                                    << "";
+        QTest::newRow("no file") << QStringList{} << "7"
+                                 << "";
     }
     void firstRun() {
         QFETCH(QStringList, firstRunFile);

@@ -52,7 +52,9 @@ StepRecordBuilder& StepRecordBuilder::set(Field f, QStringView text) {
     return *this;
 }
 
-StepRecordBuilder& StepRecordBuilder::number(Field f, int value) { return set(f, padded(value, f.width)); }
+StepRecordBuilder& StepRecordBuilder::number(Field f, int value) {
+    return set(f, padded(value, f.width));
+}
 
 StepRecordBuilder& StepRecordBuilder::jump(Field f, int step) {
     const QChar c = stepChar(step);

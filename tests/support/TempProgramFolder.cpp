@@ -9,9 +9,13 @@
 
 namespace testsupport {
 
-TempProgramFolder::TempProgramFolder() { platform::setProgramFolder(m_dir.path()); }
+TempProgramFolder::TempProgramFolder() {
+    platform::setProgramFolder(m_dir.path());
+}
 
-TempProgramFolder::~TempProgramFolder() { platform::setProgramFolder(QString()); }
+TempProgramFolder::~TempProgramFolder() {
+    platform::setProgramFolder(QString());
+}
 
 void TempProgramFolder::write(const QString& relative, const QStringList& lines, bool scrambled) {
     const QString path = file(relative);

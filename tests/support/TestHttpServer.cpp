@@ -28,7 +28,7 @@ void TestHttpServer::answer(const QString& path, int status, const QByteArray& b
 }
 
 void TestHttpServer::neverAnswer(const QString& path) {
-    m_answers.insert(path, Answer{0, {}, 0, true});
+    m_answers.insert(path, Answer{0, {}, 0, true, {}});
 }
 
 void TestHttpServer::onNewConnection() {

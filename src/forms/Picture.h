@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
+namespace forms {
+
+// Error numbers of a failed picture load, as the toolkit numbered them.
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrInvalidPicture = 481;
+
+// Loads a picture, deciding its format by content (the program's pictures end in ".mxy"). A name
+// that is missing in exactly that spelling is looked for once more ignoring letter case. An empty
+// path gives an empty picture, as the toolkit's LoadPicture("") did. nullopt when the file is
+// missing (error 53) or is no picture (error 481); `error` receives the number, 0 on success.
+std::optional<QPixmap> loadPicture(const QString& path, int* error = nullptr);
+
+// Loads a picture into anything with setPicture (a form, an image, a picture box). A failed load
+// leaves the picture as it was and returns false.
+template <class Target> bool loadPictureInto(Target& target, const QString& path, int* error = nullptr) {
+    const auto picture = loadPicture(path, error);
+    if (!picture)
+        return false;
+    target.setPicture(*picture);
+    return true;
+}
+
+} // namespace forms

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+class Image;
+class Label;
+class Timer;
+} // namespace forms
+
+namespace shell {
+
+// The program's own push button. Its face is one horizontal picture strip of four frames of the
+// button's size (normal, hover, pressed, disabled), slid behind the button so that one frame shows;
+// an optional caption (white 宋体 9 pt by default) is centred over it. It raises only Click.
+//
+// Behaviour:
+// - A move over an idle button shows the hover frame; the 100 ms watchdog Timer1 then polls the
+//   pointer and puts the normal frame back, and stops, at the first tick that finds the pointer
+//   gone. A button costs nothing until the pointer reaches it.
+// - A left press shows the pressed frame and sinks the caption one pixel right and down. While the
+//   button is held, moves show the pressed frame over the button and the normal frame away from it.
+// - The release of that press shows the normal frame and stops the watchdog; Click follows only
+//   when the pointer is still over the button. A press released elsewhere, or made with another
+//   button, never clicks: the button confirms destructive actions and a slip must not count.
+// - setEnabled(false) shows the disabled frame; a disabled button takes no mouse input, and the
+//   watchdog leaves its frame alone. setEnabled(true) shows the normal frame.
+// - Where the strip does not cover the face, the background colour (255, 128, 255) shows.
+class qlvtButton : public QWidget, public forms::Control {
+    Q_OBJECT
+public:
+    enum class Frame { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
+
+    qlvtButton(QWidget* container, const QString& name, int index = -1);
+
+    // The strip. It is shown at its own size; the frame shown is its left edge at -frame * Width.
+    QPixmap Picture() const;
+    void setPicture(const QPixmap& strip);
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+
+    // Hides QWidget::setEnabled so that the frame follows the state.
+    void setEnabled(bool enabled);
+
+    Frame frame() const { return m_frame; }
+    forms::Image* ImgBack() const { return m_imgBack; }
+    forms::Label* LblCaption() const { return m_lblCaption; }
+    forms::Timer* Timer1() const { return m_timer1; }
+
+    // Where the caption goes along one side: half the free room, taken to the nearest whole twip
+    // (halves to even) and cut toward zero to whole pixels of 15 twips.
+    static double captionOffset(double faceSize, double captionSize);
+
+    // Whether the pointer is over the button: the topmost widget under the pointer is the button.
+    // Tests put a probe in its place; an empty probe restores the real test.
+    using PointerProbe = std::function<bool(const qlvtButton&)>;
+    static void setPointerProbe(PointerProbe probe);
+    bool IsMouseOver() const;
+
+    void applyGeometry() override;
+    void copyFrom(const forms::Control& other) override;
+    using forms::Control::move;
+
+protected:
+    void styleChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void showFrame(Frame frame);
+    void centreCaption(bool pressed);
+    void startWatchdog();
+    void watchdogTick();
+    bool inside(const QMouseEvent* event) const;
+
+    forms::Image* m_imgBack = nullptr;
+    forms::Label* m_lblCaption = nullptr;
+    forms::Timer* m_timer1 = nullptr;
+    Frame m_frame = Frame::Normal;
+    bool m_leftDown = false;
+    double m_sizedWidth = -1, m_sizedHeight = -1; // the size the caption was last centred for
+};
+
+} // namespace shell

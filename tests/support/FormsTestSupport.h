@@ -1,0 +1,49 @@
+#pragma once
+
+// Mouse events of the tests go through the window, as real ones do, so that Qt's own routing (the
+// press grab, double-click detection) is part of what is tested.
+#ifndef QTEST_QPA_MOUSE_HANDLING
+#define QTEST_QPA_MOUSE_HANDLING
+#endif
+
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+class QWidget;
+
+namespace testsupport {
+
+// Event log on and empty for the life of the scope; off and empty afterwards.
+class EventLogScope {
+public:
+    EventLogScope();
+    ~EventLogScope();
+    EventLogScope(const EventLogScope&) = delete;
+    EventLogScope& operator=(const EventLogScope&) = delete;
+};
+
+// Empty when the logs are equal; otherwise the first difference followed by both logs in full.
+QString logDifference(const QStringList& actual, const QStringList& expected);
+
+// The entries of the log without the mouse moves.
+QStringList withoutMoves(const QStringList& entries);
+
+// Runs `action` as soon as the event loop that is about to run (a modal loop, a menu) gets going.
+void whenIdle(std::function<void()> action);
+
+// A point of `widget` (its centre by default) in the coordinates of its window.
+QPoint inWindow(const QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// Destroys forms left over by a test and the objects waiting for deletion.
+void disposeForms();
+
+} // namespace testsupport
+
+#define XP_COMPARE_LOG(actual, expected)                                                                               \
+    do {                                                                                                               \
+        const QString xpDifference = testsupport::logDifference((actual), (expected));                                \
+        if (!xpDifference.isEmpty())                                                                                   \
+            QFAIL(qPrintable(xpDifference));                                                                           \
+    } while (false)
