@@ -33,7 +33,9 @@ constexpr double kStartLeft = 0, kStartTop = 8520, kStartWidth = 1455, kStartHei
 constexpr int kDriveHotSpotBase = 94;
 const QString kDrives = QStringLiteral("CDEFA");
 
-FrmMain& main() { return forms::form<FrmMain>(); }
+FrmMain& main() {
+    return forms::form<FrmMain>();
+}
 
 } // namespace
 

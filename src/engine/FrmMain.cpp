@@ -66,8 +66,8 @@ struct HotSpotRange {
     forms::PictureBox* FrmMain::*panel;
 };
 constexpr HotSpotRange kHotSpotPanels[] = {
-    {1, 10, &FrmMain::PicMenu},    {11, 25, &FrmMain::PicTool},   {26, 40, &FrmMain::PicHui},
-    {41, 60, &FrmMain::PicCtrl},   {61, 70, &FrmMain::PicTable},  {71, 91, &FrmMain::PicStart},
+    {1, 10, &FrmMain::PicMenu},   {11, 25, &FrmMain::PicTool},  {26, 40, &FrmMain::PicHui},
+    {41, 60, &FrmMain::PicCtrl},  {61, 70, &FrmMain::PicTable}, {71, 91, &FrmMain::PicStart},
     {92, 102, &FrmMain::PicMyPc},
 };
 
@@ -317,7 +317,8 @@ void FrmMain::raiseWindows() {
     forms::Form* bar = neighbours().frmTm ? neighbours().frmTm() : nullptr;
     // The bar stays above the desktop; without a window manager to honour its topmost flag, it is
     // raised again after the desktop.
-    bringToFront();
+    if (isVisible())
+        bringToFront();
     if (bar && bar->isVisible())
         bar->raise();
 }

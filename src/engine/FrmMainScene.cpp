@@ -60,10 +60,14 @@ void copyRect(forms::Control* to, const forms::Control* from) {
         to->move(from->Left(), from->Top(), from->Width(), from->Height());
 }
 
-bool codeIs(const StepRecord& r, QStringView code) { return r.actionCode() == code; }
+bool codeIs(const StepRecord& r, QStringView code) {
+    return r.actionCode() == code;
+}
 
 // The text of a line field, empty when the texts file cannot be read.
-QString textOrEmpty(QStringView field) { return TextsFile::text(gTextsFile, field).value_or(QString()); }
+QString textOrEmpty(QStringView field) {
+    return TextsFile::text(gTextsFile, field).value_or(QString());
+}
 
 } // namespace
 
@@ -132,7 +136,7 @@ void FrmMain::readRecord() {
     const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
     if (!lines || lines->isEmpty())
         return;
-    const long long n = (long long)gFirstLine.value(gQuestionNo) + gStepNo - 1;
+    const qint64 n = qint64(gFirstLine.value(gQuestionNo)) + gStepNo - 1;
     gStepLine = n >= 1 && n <= lines->size() ? lines->at(int(n - 1)) : lines->last();
 }
 
@@ -480,7 +484,8 @@ void FrmMain::targetPointer(const StepRecord& r) {
             QString folder = platform::programFolder();
             if (!folder.endsWith(u'/'))
                 folder += u'/';
-            if (const auto cursor = forms::loadCursorFile(folder + QStringLiteral("ico") + name + QStringLiteral(".CUR")))
+            if (const auto cursor =
+                    forms::loadCursorFile(folder + QStringLiteral("ico") + name + QStringLiteral(".CUR")))
                 Label1->setMouseIcon(*cursor);
         }
         Label1->setMousePointer(99);

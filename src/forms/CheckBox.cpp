@@ -96,6 +96,7 @@ void CheckBox::keyPressEvent(QKeyEvent* event) {
     const KeyResult left = keyPressed(this, event);
     if (alive && !muted() && left.keyCode != 0 && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab)
         QCheckBox::keyPressEvent(event);
+    event->accept(); // never on to the form
 }
 
 void CheckBox::keyReleaseEvent(QKeyEvent* event) {
@@ -103,18 +104,17 @@ void CheckBox::keyReleaseEvent(QKeyEvent* event) {
     keyReleased(this, event);
     if (alive && !muted())
         QCheckBox::keyReleaseEvent(event);
+    event->accept();
 }
 
 void CheckBox::focusInEvent(QFocusEvent* event) {
     QCheckBox::focusInEvent(event);
-    if (countsAsFocusChange(event))
-        raiseGotFocus();
+    focusEntered();
 }
 
 void CheckBox::focusOutEvent(QFocusEvent* event) {
     QCheckBox::focusOutEvent(event);
-    if (countsAsFocusChange(event))
-        raiseLostFocus();
+    focusLeft(event);
 }
 
 } // namespace forms

@@ -234,22 +234,22 @@ void Control::raiseChange() {
     runHandler(onChange);
 }
 
-void Control::raiseGotFocus() {
-    if (muted())
+void Control::focusEntered() {
+    if (m_hasFocus || muted())
         return;
+    m_hasFocus = true;
     logEvent(QStringLiteral("GotFocus"));
     runHandler(onGotFocus);
 }
 
-void Control::raiseLostFocus() {
+void Control::focusLeft(const QFocusEvent* event) {
+    if (!m_hasFocus || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    m_hasFocus = false;
     if (muted())
         return;
     logEvent(QStringLiteral("LostFocus"));
     runHandler(onLostFocus);
-}
-
-bool countsAsFocusChange(const QFocusEvent* event) {
-    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
 Control* asControl(QObject* object) {

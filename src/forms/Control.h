@@ -114,8 +114,11 @@ protected:
     virtual void styleChanged();
 
     void raiseChange();
-    void raiseGotFocus();
-    void raiseLostFocus();
+    // Focus changes of the widget. GotFocus and LostFocus follow the focus within the program: a
+    // pop-up menu or another window taking the focus for a while raises neither, and the control
+    // that gets it back raises no second GotFocus.
+    void focusEntered();
+    void focusLeft(const QFocusEvent* event);
 
 private:
     void applyCursor();
@@ -131,13 +134,10 @@ private:
     double m_fontSize = 9;
     bool m_fontBold = false, m_fontUnderline = false;
     bool m_tabStopsHere = false;
+    bool m_hasFocus = false; // as the program sees it
     QColor m_foreColor{0, 0, 0};
     QColor m_backColor;
 };
-
-// Whether a focus event is a focus change of the program's own: a pop-up menu opening or another
-// application taking the focus raise no GotFocus or LostFocus.
-bool countsAsFocusChange(const QFocusEvent* event);
 
 // The control mixed into a widget, or nullptr.
 Control* asControl(QObject* object);

@@ -16,7 +16,7 @@ namespace forms {
 // A control array: controls of one name addressed by index. at(i) and operator[] give nullptr for an
 // index that is not loaded, which the code treats as "absent" and goes on.
 //
-// create(i, container) makes a designed element (the ones a form has from the start; they cannot
+// Indexes are 0 or more. create(i, container) makes a designed element (the ones a form has from the start; they cannot
 // be unloaded). load(i) makes a new element like the toolkit's Load: in the same container as the
 // element with the lowest index, taking over its size and place, font, colours, pointer and the
 // kind's own properties, but hidden; it fails (nullptr) when i is loaded already or no element

@@ -57,7 +57,8 @@ void EventSource::raiseMouse(const char* event, const std::function<void(int, in
                              int button, int shift, QPointF pos) {
     if (m_muted)
         return;
-    logEvent(QString::fromLatin1(event), QStringLiteral("%1 %2").arg(button).arg(shift));
+    if (EventLog::enabled())
+        logEvent(QString::fromLatin1(event), QStringLiteral("%1 %2").arg(button).arg(shift));
     runHandler(handler, button, shift, pos.x() * kTwipsPerPixel, pos.y() * kTwipsPerPixel);
 }
 
@@ -78,14 +79,16 @@ void EventSource::raiseDblClick() {
 void EventSource::raiseKeyDown(int& keyCode, int shift) {
     if (m_muted)
         return;
-    logEvent(QStringLiteral("KeyDown"), QStringLiteral("%1 %2").arg(keyCode).arg(shift));
+    if (EventLog::enabled())
+        logEvent(QStringLiteral("KeyDown"), QStringLiteral("%1 %2").arg(keyCode).arg(shift));
     runHandler(onKeyDown, keyCode, shift);
 }
 
 void EventSource::raiseKeyUp(int& keyCode, int shift) {
     if (m_muted)
         return;
-    logEvent(QStringLiteral("KeyUp"), QStringLiteral("%1 %2").arg(keyCode).arg(shift));
+    if (EventLog::enabled())
+        logEvent(QStringLiteral("KeyUp"), QStringLiteral("%1 %2").arg(keyCode).arg(shift));
     runHandler(onKeyUp, keyCode, shift);
 }
 

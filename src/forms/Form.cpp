@@ -216,6 +216,8 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!m_picture.isNull())
+        applyPictureMask();
     if (m_applying || m_windowState != 0)
         return;
     if (width() != std::max(1, twipsToPixels(m_width)))
@@ -245,7 +247,23 @@ void Form::setWindowState(int state) {
 
 void Form::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    applyPictureMask();
     update();
+}
+
+// A skin picture with transparent pixels (the rounded corners of a dialog frame) cuts them out of
+// the borderless window, so nothing of the window's own background shows there.
+void Form::applyPictureMask() {
+    if (m_picture.isNull() || !m_picture.hasAlphaChannel()) {
+        clearMask();
+        return;
+    }
+    const QRegion opaque(m_picture.mask());
+    const QRegion cut = QRegion(m_picture.rect()).subtracted(opaque);
+    if (cut.isEmpty())
+        clearMask();
+    else
+        setMask(QRegion(rect()).subtracted(cut));
 }
 
 void Form::setIcon(const QPixmap& icon) {

@@ -65,6 +65,7 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
     // Background picture, drawn at its own size from the top-left corner; an empty pixmap clears it.
+    // Its fully transparent pixels are cut out of the window (rounded skin corners).
     QPixmap Picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
     QPixmap Icon() const { return m_icon; }
@@ -123,6 +124,7 @@ private:
     template <class T> friend T& form();
     void runLoad();
     void applyGeometry();
+    void applyPictureMask();
     void muteAll();
 
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;

@@ -126,17 +126,19 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
         keyReleased(this, static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::FocusIn:
-        if (watched == m_list && countsAsFocusChange(static_cast<QFocusEvent*>(event)))
-            raiseGotFocus();
+        if (watched == m_list)
+            focusEntered();
         return false;
     case QEvent::FocusOut:
-        if (watched == m_list && countsAsFocusChange(static_cast<QFocusEvent*>(event)))
-            raiseLostFocus();
+        if (watched == m_list)
+            focusLeft(static_cast<QFocusEvent*>(event));
         return false;
     default:
         break;
     }
-    if (watched != m_list->viewport())
+    const QEvent::Type type = event->type();
+    if (watched != m_list->viewport() || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                                          type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {

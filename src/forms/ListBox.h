@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 class QListWidget;
@@ -35,6 +36,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Keys that the inner widget leaves end here; they never travel on to the form.
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
     void styleChanged() override;
 
 private:

@@ -54,7 +54,8 @@ private:
 // Items of one name under one menu, addressed by index, like a control array: element 0 is created
 // with the array; load(i) adds element i right after the array's last element, with the caption,
 // Enabled, Checked and Visible of the element with the lowest index (nullptr when i is loaded
-// already); unload(i) removes it (element 0 stays). The array's onClick receives the index.
+// already); unload(i) removes it (element 0 stays). The array's onClick receives the index. The
+// menu must outlive the array (declare it first).
 class MenuArray {
 public:
     MenuArray(MenuItem& menu, const QString& name, const QString& caption = {});

@@ -26,12 +26,12 @@ QList<MsgBoxSeam::Box>& record() {
     return boxes;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     int answer;
     const char16_t* text;
 };
 
-std::vector<ButtonSpec> buttonsFor(int kind) {
+std::vector<ButtonChoice> buttonsFor(int kind) {
     switch (kind) {
     case vbOKCancel:
         return {{vbOK, u"确定"}, {vbCancel, u"取消"}};
@@ -78,32 +78,32 @@ int msgBox(const QString& prompt, int flags, const QString& boxTitle) {
     if (!answers().isEmpty())
         return answers().takeFirst();
 
-    const auto specs = buttonsFor(flags & 0x0F);
+    const auto choices = buttonsFor(flags & 0x0F);
     QMessageBox box(iconFor(flags), shownTitle, prompt, QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
     std::vector<QAbstractButton*> buttons;
     int escapeAnswer = 0;
-    for (const auto& spec : specs) {
+    for (const auto& choice : choices) {
         // One role for all: the box itself must not pick an answer for a close or Esc.
-        buttons.push_back(box.addButton(QString::fromUtf16(spec.text), QMessageBox::ActionRole));
-        if (spec.answer == vbCancel)
+        buttons.push_back(box.addButton(QString::fromUtf16(choice.text), QMessageBox::ActionRole));
+        if (choice.answer == vbCancel)
             escapeAnswer = vbCancel;
     }
-    if (specs.size() == 1)
+    if (choices.size() == 1)
         escapeAnswer = vbOK;
     if (escapeAnswer == 0)
         box.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    for (size_t i = 0; i < specs.size(); ++i)
-        if (specs[i].answer == escapeAnswer)
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].answer == escapeAnswer)
             box.setEscapeButton(buttons[i]);
     const size_t preferred = static_cast<size_t>((flags & 0xF00) >> 8);
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons[preferred < buttons.size() ? preferred : 0]));
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
-            return specs[i].answer;
-    return escapeAnswer != 0 ? escapeAnswer : specs.front().answer;
+            return choices[i].answer;
+    return escapeAnswer != 0 ? escapeAnswer : choices.front().answer;
 }
 
 void MsgBoxSeam::setNextAnswer(int answer) {

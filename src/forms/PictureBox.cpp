@@ -124,14 +124,12 @@ bool PictureBox::event(QEvent* event) {
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (countsAsFocusChange(event))
-        raiseGotFocus();
+    focusEntered();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    if (countsAsFocusChange(event))
-        raiseLostFocus();
+    focusLeft(event);
 }
 
 } // namespace forms

@@ -242,12 +242,12 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusIn:
-        if (watched == editor() && countsAsFocusChange(static_cast<QFocusEvent*>(event)))
-            raiseGotFocus();
+        if (watched == editor())
+            focusEntered();
         return false;
     case QEvent::FocusOut:
-        if (watched == editor() && countsAsFocusChange(static_cast<QFocusEvent*>(event)))
-            raiseLostFocus();
+        if (watched == editor())
+            focusLeft(static_cast<QFocusEvent*>(event));
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

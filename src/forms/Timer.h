@@ -28,7 +28,7 @@ public:
     void setInterval(int milliseconds);
 
     bool isRunning() const;
-    int remainingTime() const; // milliseconds to the next tick, -1 when not running
+    int remainingTime() const;                       // milliseconds to the next tick, -1 when not running
     int countdownStarts() const { return m_starts; } // how often the countdown was (re)started
 
     std::function<void()> onTimer;

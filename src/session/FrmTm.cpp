@@ -30,6 +30,7 @@ FrmTm::FrmTm() : forms::Form(QStringLiteral("FrmTm")) {
     LblBiao->setFontBold(true);
     LblBiao->setFontSize(10);
     LblBiao->move(0, 0, kBarWidth, 450);
+    LblBiao->setAlignment(2);
     LblUnit = new forms::Label(this, QStringLiteral("LblUnit"));
     LblUnit->setWordWrap(true);
     LblUnit->move(120, kBarHeight - 900, kBarWidth - 240, 780);
@@ -76,7 +77,7 @@ void FrmTm::DqExam() {
 
     LblUnit->setCaption(unsolvedList());
     const QString done = gDoneMarks.value(q) == u"F" ? QStringLiteral("(未完成)") : QStringLiteral("(已完成)");
-    LblBiao->setCaption(QStringLiteral(" 第%1题 %2").arg(q).arg(done));
+    LblBiao->setCaption(QStringLiteral("第%1题 %2").arg(q).arg(done));
 
     desk.startQuestion();
     desk.setWindowState(0);

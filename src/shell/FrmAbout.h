@@ -23,7 +23,7 @@ public:
 
     forms::Label* lblMove = nullptr;
     forms::Image* ImgLogo1 = nullptr;
-    forms::ControlArray<qlvtButton> LblClick{QStringLiteral("LblClick")};
+    qlvtButtonArray LblClick{QStringLiteral("LblClick")};
     // Elements 0 bank version, 1 product title, 2 title on the band, 3 program folder,
     // 4 software name, 6 maker line.
     forms::ControlArray<forms::Label> Label1{QStringLiteral("Label1")};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "forms/ControlArray.h"
 #include "forms/Form.h"
 #include "qlvtButton.h"
 
@@ -26,7 +25,7 @@ class FrmQLMSGBOX : public forms::Form {
 public:
     FrmQLMSGBOX();
 
-    forms::ControlArray<qlvtButton> LblClick{QStringLiteral("LblClick")};
+    qlvtButtonArray LblClick{QStringLiteral("LblClick")};
     forms::Image* ImgLogo1 = nullptr;
     forms::Label* lblMove = nullptr;
     forms::Label* LblPrompt = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/ControlArray.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -89,5 +90,9 @@ private:
     bool m_leftDown = false;
     double m_sizedWidth = -1, m_sizedHeight = -1; // the size the caption was last centred for
 };
+
+// The forms hold their buttons as arrays addressed by index (ClickBotn, CmdGN, LblClick, CmTNO):
+// qlvtButtonArray CmdGN{"CmdGN"}; CmdGN.create(6, this); CmdGN.onClick = [](int index) { ... };
+using qlvtButtonArray = forms::ControlArray<qlvtButton>;
 
 } // namespace shell

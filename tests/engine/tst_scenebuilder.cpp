@@ -19,7 +19,9 @@ using testsupport::StepRecordBuilder;
 
 namespace {
 
-StepRecordBuilder B() { return StepRecordBuilder(); }
+StepRecordBuilder B() {
+    return StepRecordBuilder();
+}
 
 QList<int> stepsOf(const QString& order, int records) {
     QList<int> steps;
@@ -61,7 +63,7 @@ void TestSceneBuilder::scene_data() {
     QTest::addColumn<QStringList>("records"); // question 1
     QTest::addColumn<QString>("order");       // steps built, in order; empty: 1 to the last
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("states");      // gQuestionState of questions 1 to 3
+    QTest::addColumn<QString>("states"); // gQuestionState of questions 1 to 3
     QTest::addColumn<double>("scale");
     QTest::addColumn<QStringList>("expected");
 
@@ -91,15 +93,14 @@ void TestSceneBuilder::scene_data() {
     row("picture id that is no file name keeps the old one",
         {B().image(4, 0, 0, u"PIC001").str(), B().image(4, 0, 0, u"..\\abc").str()},
         {"Image4.picture=PIC001", "gPicNames.4=..\\abc"});
-    row("record of 212 characters shows Image6",
-        {B().image(6, 1500, 1200, u"PIC003").str()},
+    row("record of 212 characters shows Image6", {B().image(6, 1500, 1200, u"PIC003").str()},
         {"Image6.visible=1", "Image6.left=1500", "Image6.top=1200", "Image6.picture=PIC003"});
     row("record cut after column 206 hides Image6",
         {B().image(6, 0, 0, u"PIC001").str(), B().image(6, 1500, 1200, u"PIC003").str().left(206)},
         {"Image6.visible=0", "Image6.picture=PIC001"});
     row("Image5 gives the drag anchor, the limits stay unscaled",
         {B().image(5, 4000, 2000, u"PIC005").image(6, 100, 100, u"PIC006").dragLimit(2000, 1500).str()},
-        {"DragAnchorX=8000", "DragAnchorY=3000", "DragLimitX=2000", "DragLimitY=1500", "Image5.left=8000",
+        {"DragAnchorX=8000", "DragAnchorY=4000", "DragLimitX=2000", "DragLimitY=1500", "Image5.left=8000",
          "Image6.left=200"},
         2, {}, QStringLiteral("0,0,4"), 2.0);
 
@@ -110,8 +111,7 @@ void TestSceneBuilder::scene_data() {
          "Text1.font=9/0/0/0/宋体", "Text1.align=0", "Text1.fore=#000000", "Text1.back=#ffffff"});
     row("text style 12 point, centred, bold italic, font 1, colours 1",
         {B().textBox(1500, 1200, 3000, 300).textStyle(120, u'M', 3, 1, 1, 1).str()},
-        {"Text1.font=12/1/1/0/黑体", "Text1.align=2", "Text1.fore=#ff0000", "Text1.back=#0000ff",
-         "Text1.text="});
+        {"Text1.font=12/1/1/0/黑体", "Text1.align=2", "Text1.fore=#ff0000", "Text1.back=#0000ff", "Text1.text="});
     row("text style right aligned and underlined",
         {B().textBox(1500, 1200, 3000, 300).textStyle(0, u'r', 4, 0, 0, 0).str()},
         {"Text1.font=9/0/0/1/宋体", "Text1.align=1"});
@@ -119,9 +119,8 @@ void TestSceneBuilder::scene_data() {
         {B().textBox(1500, 1200, 3000, 300).textStyle(90, u'0', 7, 0, 0, 0).str(),
          B().textBox(1500, 1200, 3000, 300).textStyle(90, u'0', 8, 0, 0, 0).str()},
         {"Text1.font=9/1/1/1/宋体"});
-    row("text size scaled",
-        {B().textBox(1500, 1200, 3000, 300).textStyle(100, u'0', 0, 0, 0, 0).str()},
-        {"Text1.font=20/0/0/0/宋体", "Text1.rect=3000,1800 6000x450"}, 2, {}, QStringLiteral("0,0,4"), 2.0);
+    row("text size scaled", {B().textBox(1500, 1200, 3000, 300).textStyle(100, u'0', 0, 0, 0, 0).str()},
+        {"Text1.font=20/0/0/0/宋体", "Text1.rect=3000,2400 6000x600"}, 2, {}, QStringLiteral("0,0,4"), 2.0);
     row("letter at column 86 means no text box",
         {B().textBox(1500, 1200, 3000, 300).str(), B().menuOverride(u"3105").str()},
         {"Text1.visible=0", "Text2.visible=0"});
@@ -129,13 +128,11 @@ void TestSceneBuilder::scene_data() {
         {B().textBox(1500, 1200, 3000, 300).defaultTextLine(4).str()}, {"Text1.text=", "Text1.visible=1"});
 
     // Hint label and hint mode
-    row("hint place and text, bars become line breaks",
-        {B().hint(6000, 300).hintLine(2).str()},
+    row("hint place and text, bars become line breaks", {B().hint(6000, 300).hintLine(2).str()},
         {"LHelp.left=6000", "LHelp.top=300", "HintText=新建文件夹|新文件夹", "LHelp.caption=新建文件夹\r\n新文件夹",
          "LHelp.visible=1"},
         1);
-    row("hint place 0000000000 keeps the label and its text",
-        {B().hint(6000, 300).hintLine(3).str(), B().str()},
+    row("hint place 0000000000 keeps the label and its text", {B().hint(6000, 300).hintLine(3).str(), B().str()},
         {"LHelp.left=6000", "LHelp.caption=双击图标", "HintText=双击图标"}, 1);
     row("hint line 000 empties the text at the new place",
         {B().hint(6000, 300).hintLine(3).str(), B().hint(3000, 600).str()},
@@ -146,31 +143,24 @@ void TestSceneBuilder::scene_data() {
     row("practice hides the hint and the frames",
         {B().target(2000, 3000, 900, 600).source(100, 100, 300, 300).hint(300, 300).hintLine(6).str()},
         {"LHelp.visible=0", "Shape1.visible=0", "Shape2.visible=0", "Shape4.visible=0"}, 2);
-    row("exam hides the hint and the frames",
-        {B().target(2000, 3000, 900, 600).hint(300, 300).hintLine(6).str()},
+    row("exam hides the hint and the frames", {B().target(2000, 3000, 900, 600).hint(300, 300).hintLine(6).str()},
         {"LHelp.visible=0", "Shape1.visible=0", "Shape2.visible=0"}, 3);
 
     // Target and source areas
-    row("target area with its frame",
-        {B().target(2000, 3000, 900, 600, 5).str()},
+    row("target area with its frame", {B().target(2000, 3000, 900, 600, 5).str()},
         {"Label1.visible=1", "Label1.rect=2000,3000 900x600", "Shape1.rect=2000,3000 900x600", "Shape1.visible=1",
          "TargetWidth=900", "TargetHeight=600"},
         1);
-    row("target area scaled, its stored size not",
-        {B().target(2000, 3000, 900, 600).str()},
-        {"Label1.rect=3000,6000 1350x1200", "TargetWidth=900", "TargetHeight=600"}, 1, {},
-        QStringLiteral("0,0,4"), 1.5);
+    row("target area scaled, its stored size not", {B().target(2000, 3000, 900, 600).str()},
+        {"Label1.rect=3000,4500 1350x900", "TargetWidth=900", "TargetHeight=600"}, 1, {}, QStringLiteral("0,0,4"), 1.5);
     row("twenty zeros: no target area, the hint still shows",
         {B().target(2000, 3000, 900, 600).str(), B().hint(300, 300).hintLine(6).str()},
         {"Label1.visible=0", "Shape1.visible=0", "LHelp.visible=1", "Shape2.visible=1"}, 1);
-    row("target height 0 shrinks to one twip without a frame",
-        {B().target(2000, 3000, 900, 0).str()},
+    row("target height 0 shrinks to one twip without a frame", {B().target(2000, 3000, 900, 0).str()},
         {"Label1.visible=1", "Label1.rect=2000,3000 1x1", "Shape1.visible=0", "TargetHeight=0"}, 1);
-    row("source area with its frame",
-        {B().source(1000, 2000, 500, 400).str()},
+    row("source area with its frame", {B().source(1000, 2000, 500, 400).str()},
         {"Label4.visible=1", "Label4.rect=1000,2000 500x400", "Shape4.rect=1000,2000 500x400"}, 1);
-    row("no source area parks the old one out of reach",
-        {B().source(1000, 2000, 500, 400).str(), B().str()},
+    row("no source area parks the old one out of reach", {B().source(1000, 2000, 500, 400).str(), B().str()},
         {"Label4.rect=-1,2000 1x1", "Shape4.rect=-1,2000 1x1"}, 1);
 
     // Action code
@@ -192,14 +182,13 @@ void TestSceneBuilder::scene_data() {
     row("question end with hints hides the hint",
         {B().actionCode(u"9999").target(2000, 3000, 900, 600).hint(300, 300).hintLine(6).str()},
         {"LblSuccess.visible=1", "LHelp.visible=0", "Shape1.visible=0", "Shape2.visible=0"}, 1);
-    row("question end in an exam shows no banner",
-        {B().actionCode(u"9999").str()},
+    row("question end in an exam shows no banner", {B().actionCode(u"9999").str()},
         {"gQuestionState=5", "LblSuccess.visible=0", "LblUnit=未完成的题目 2", "LblBiao=第1题 (已完成)"}, 3, {},
         QStringLiteral("1,0,4"));
-    row("question end built twice adds the solved bit once", {B().actionCode(u"9999").str()},
-        {"gQuestionState=7"}, 2, QStringLiteral("1,1"), QStringLiteral("3,0,4"));
-    row("question end with every question solved", {B().actionCode(u"9999").str()},
-        {"LblUnit=未完成的题目"}, 2, {}, QStringLiteral("0,4,5"));
+    row("question end built twice adds the solved bit once", {B().actionCode(u"9999").str()}, {"gQuestionState=7"}, 2,
+        QStringLiteral("1,1"), QStringLiteral("3,0,4"));
+    row("question end with every question solved", {B().actionCode(u"9999").str()}, {"LblUnit=未完成的题目"}, 2, {},
+        QStringLiteral("0,4,5"));
     row("the banner goes with the next scene", {B().actionCode(u"9999").str(), B().str()},
         {"LblSuccess.visible=0", "StartMenu.visible=1"}, 2, QStringLiteral("1,2"));
 
@@ -222,18 +211,23 @@ void TestSceneBuilder::scene_data() {
          "Text3.fore=#ff0000", "Text3.back=#0000ff", "Text1.visible=0", "Shape1.visible=0"},
         1);
     const auto typing = [](const char16_t* code) {
-        return B().actionCode(code).textBox(1500, 1200, 3000, 300).defaultTextLine(1).target(5000, 5000, 900, 300)
-            .hint(300, 300).hintLine(2).str();
+        return B()
+            .actionCode(code)
+            .textBox(1500, 1200, 3000, 300)
+            .defaultTextLine(1)
+            .target(5000, 5000, 900, 300)
+            .hint(300, 300)
+            .hintLine(2)
+            .str();
     };
     row("0020 asks to type either answer", {typing(u"0020")},
         {"LHelp.caption=输入 新建文件夹或  新文件夹", "Shape1.visible=0", "Text1.sel=0,0"}, 1);
     row("0022 asks for Enter or the red frame", {typing(u"0022")},
-        {"LHelp.caption=输入 新建文件夹或  新文件夹 并按回车键或点红色方框处", "Shape1.visible=1", "Text1.sel=0,0"},
+        {"LHelp.caption=输入 新建文件夹或  新文件夹 并按回车键或点红色方框处", "Shape1.visible=1", "Text1.sel=0,0"}, 1);
+    row("0024 asks for Enter", {typing(u"0024")},
+        {"LHelp.caption=输入 新建文件夹或  新文件夹 并按回车键", "Shape1.visible=0"}, 1);
+    row("0023 asks to select", {typing(u"0023")}, {"LHelp.caption=请选中 新建文件夹或  新文件夹", "Shape1.visible=0"},
         1);
-    row("0024 asks for Enter", {typing(u"0024")}, {"LHelp.caption=输入 新建文件夹或  新文件夹 并按回车键",
-                                                   "Shape1.visible=0"}, 1);
-    row("0023 asks to select", {typing(u"0023")}, {"LHelp.caption=请选中 新建文件夹或  新文件夹",
-                                                   "Shape1.visible=0"}, 1);
     row("0026 asks to type and click", {typing(u"0026")},
         {"LHelp.caption=输入 新建文件夹或  新文件夹 并点击红色方框处", "Shape1.visible=1"}, 1);
     row("0026 in practice keeps the frame hidden", {typing(u"0026")}, {"Shape1.visible=0"}, 2);
@@ -255,8 +249,7 @@ void TestSceneBuilder::scene_data() {
         {"LstLA.visible=0", "PicLeft.visible=0", "PicBottom.visible=0", "LblXXK0.caption="});
 
     // Pointer
-    row("standard pointer 11", {B().target(100, 100, 900, 900).pointerShape(u'S', u"11").str()},
-        {"Label1.pointer=11"});
+    row("standard pointer 11", {B().target(100, 100, 900, 900).pointerShape(u'S', u"11").str()}, {"Label1.pointer=11"});
     row("blank column 101 gives the default pointer",
         {B().target(100, 100, 900, 900).pointerShape(u'S', u"11").str(),
          B().target(100, 100, 900, 900).pointerShape(u' ', u"11").str()},
@@ -276,8 +269,7 @@ void TestSceneBuilder::scene_data() {
         {"PicMenu.visible=0", "PicTool.visible=1", "PicTool.picture=1100W1", "PicHui.visible=1",
          "PicHui.picture=41A001", "calls=HuiRenwuCSH,frmCsh"});
     row("B5: menu bar, toolbar and task pane 2", {B().menuBarCode(u'B').paneCode(5).str()},
-        {"PicMenu.picture=B00000", "PicTool.visible=1", "PicHui.picture=41A002",
-         "calls=MenuCSH,HuiRenwuCSH,frmCsh"});
+        {"PicMenu.picture=B00000", "PicTool.visible=1", "PicHui.picture=41A002", "calls=MenuCSH,HuiRenwuCSH,frmCsh"});
     row("A0: the menu bar alone", {B().menuBarCode(u'A').paneCode(0).str()},
         {"PicMenu.visible=1", "PicTool.visible=0", "PicHui.visible=0"});
     row("any other letter: no chrome", {B().menuBarCode(u'Z').paneCode(3).str()},
@@ -292,15 +284,12 @@ void TestSceneBuilder::scene_data() {
         {"ImgElse.visible=0", "PicCtrl.visible=0", "PicMyPc.visible=0"});
 
     // Combo field
-    row("combo record places the combo field",
-        {B().comboRecord(2).dragLimit(3000, 4500).str()},
+    row("combo record places the combo field", {B().comboRecord(2).dragLimit(3000, 4500).str()},
         {"ComboRecord=Q0002", "LblXXK0.rect=3000,4500 1095x285"});
-    row("no combo record", {B().comboRecord(2).str(), B().str()},
-        {"ComboRecord=NONO", "LblXXK0.rect=-1,-1 1x1"});
+    row("no combo record", {B().comboRecord(2).str(), B().str()}, {"ComboRecord=NONO", "LblXXK0.rect=-1,-1 1x1"});
 
     // Every build
-    row("every build stores its step, parks the pop-up and starts the hint frames",
-        {B().str(), B().str(), B().str()},
+    row("every build stores its step, parks the pop-up and starts the hint frames", {B().str(), B().str(), B().str()},
         {"gResumeStep=3", "Pic1J.left=30000", "Pic1J.top=30000", "TimerDisFK=1", "calls=frmCsh"});
 }
 
@@ -352,12 +341,12 @@ void TestSceneBuilder::hintLabelPulledInsideTheRightEdge() {
 }
 
 void TestSceneBuilder::unreadableTextsFile() {
-    m_fixture->setQuestion({B().actionCode(u"L005").textBox(1500, 1200, 3000, 900).defaultTextLine(1).hint(300, 300)
-                                .hintLine(3).str()});
+    m_fixture->setQuestion(
+        {B().actionCode(u"L005").textBox(1500, 1200, 3000, 900).defaultTextLine(1).hint(300, 300).hintLine(3).str()});
     m_fixture->bank().removeBankFile(QStringLiteral("288890.mxy"));
     m_fixture->build({1});
-    const QStringList differences = m_fixture->mismatches(
-        {"LstLA.list=@-1", "LblXXK0.caption=", "LHelp.caption=", "HintText=", "LstLA.visible=1"});
+    const QStringList differences =
+        m_fixture->mismatches({"LstLA.list=@-1", "LblXXK0.caption=", "LHelp.caption=", "HintText=", "LstLA.visible=1"});
     if (!differences.isEmpty())
         QFAIL(qPrintable(differences.join(u'\n')));
 }

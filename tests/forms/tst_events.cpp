@@ -55,7 +55,7 @@ void TestEvents::init() {
     thrower->onMouseDown = [](int, int, double, double) { throw std::runtime_error("handler failure"); };
     thrower->onClick = [] { throw 42; };
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get())); // the picture box takes the focus here
     m_window = m_form->windowHandle();
 }
 
@@ -80,7 +80,8 @@ void TestEvents::run(const QString& step) {
     const QStringList words = step.split(u' ');
     const QString verb = words.value(0);
     // "F" means a point of the form's background, away from every control.
-    const QPoint at = words.value(1) == QLatin1String("F") ? QPoint(550, 250) : testsupport::inWindow(target(words.value(1)));
+    const QPoint at =
+        words.value(1) == QLatin1String("F") ? QPoint(550, 250) : testsupport::inWindow(target(words.value(1)));
     const Qt::MouseButton button = words.value(2) == QLatin1String("right")    ? Qt::RightButton
                                    : words.value(2) == QLatin1String("middle") ? Qt::MiddleButton
                                                                                : Qt::LeftButton;
@@ -121,8 +122,8 @@ void TestEvents::order_data() {
         << QStringList{"LblA.MouseDown 1 0", "LblA.MouseUp 1 0", "LblA.Click", "LblA.DblClick", "LblA.MouseUp 1 0"};
     QTest::newRow("two clicks far apart are two clicks")
         << QStringList{"click A", "click A"} << false
-        << QStringList{"LblA.MouseDown 1 0", "LblA.MouseUp 1 0", "LblA.Click", "LblA.MouseDown 1 0", "LblA.MouseUp 1 0",
-                       "LblA.Click"};
+        << QStringList{"LblA.MouseDown 1 0", "LblA.MouseUp 1 0", "LblA.Click",
+                       "LblA.MouseDown 1 0", "LblA.MouseUp 1 0", "LblA.Click"};
     QTest::newRow("right click raises no click")
         << QStringList{"click A right"} << false << QStringList{"LblA.MouseDown 2 0", "LblA.MouseUp 2 0"};
     QTest::newRow("right double-click is two presses")
@@ -156,8 +157,8 @@ void TestEvents::order_data() {
         << QStringList{"click A"} << false << QStringList{"LblA.MouseDown 1 0", "LblA.MouseUp 1 0", "LblA.Click"};
     QTest::newRow("throwing handlers do not stop the events")
         << QStringList{"click T", "click A"} << false
-        << QStringList{"LblThrow.MouseDown 1 0", "LblThrow.MouseUp 1 0", "LblThrow.Click", "LblA.MouseDown 1 0",
-                       "LblA.MouseUp 1 0", "LblA.Click"};
+        << QStringList{"LblThrow.MouseDown 1 0", "LblThrow.MouseUp 1 0", "LblThrow.Click",
+                       "LblA.MouseDown 1 0",     "LblA.MouseUp 1 0",     "LblA.Click"};
 }
 
 void TestEvents::order() {

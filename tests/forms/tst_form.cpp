@@ -76,7 +76,9 @@ void TestForm::init() {
     gSameInsideLoad = false;
 }
 
-void TestForm::cleanup() { testsupport::disposeForms(); }
+void TestForm::cleanup() {
+    testsupport::disposeForms();
+}
 
 void TestForm::loadsOnFirstUse() {
     testsupport::EventLogScope log;
@@ -98,7 +100,7 @@ void TestForm::unloadThenReloadGivesFreshInstance() {
     first->show();
     first->unload();
     QVERIFY(!isLoaded<FrmOne>());
-    QVERIFY(first);             // still there until the event loop runs
+    QVERIFY(first);               // still there until the event loop runs
     QVERIFY(!first->isVisible()); // but hidden at once
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
@@ -217,8 +219,21 @@ void TestForm::pictureSetAndCleared() {
     picture.fill(Qt::red);
     one.setPicture(picture);
     QCOMPARE(one.Picture().size(), QSize(10, 10));
+    QVERIFY(one.mask().isEmpty()); // an opaque picture cuts nothing
     one.setPicture(QPixmap());
     QVERIFY(one.Picture().isNull());
+
+    // A skin with a transparent corner cuts just that corner out of the window, which is larger.
+    one.move(0, 0, 300, 300); // 20 x 20 pixels
+    QImage skin(10, 10, QImage::Format_ARGB32);
+    skin.fill(Qt::blue);
+    skin.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    one.setPicture(QPixmap::fromImage(skin));
+    QVERIFY(!one.mask().contains(QPoint(0, 0)));
+    QVERIFY(one.mask().contains(QPoint(1, 0)));
+    QVERIFY(one.mask().contains(QPoint(15, 15)));
+    one.setPicture(QPixmap());
+    QVERIFY(one.mask().isEmpty());
 }
 
 // The outer form is shown modally from a timer tick; while it is up, a tick of another timer shows

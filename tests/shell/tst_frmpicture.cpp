@@ -1,5 +1,6 @@
 #include "FormsTestSupport.h"
 
+#include "forms/Dispatch.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
@@ -104,21 +105,21 @@ void TestFrmPicture::drag() {
     QWindow* handle = window.windowHandle();
     const QPoint at = onPicture ? QPoint(40, 40) : QPoint(1, 1);
 
-    // Runs inside the drag, when there is one; a press that starts none leaves it for the end.
+    // Runs inside the drag loop when the press started one (a handler is then still running), or
+    // right after the press otherwise. The release goes where the pointer is after the move: the
+    // window under it has moved along.
     bool dragged = false;
     QTimer during;
     during.setSingleShot(true);
     during.callOnTimeout([&] {
-        dragged = true;
+        dragged = forms::DispatchScope::depth() > 0;
         QTest::mouseMove(handle, at + QPoint(50, 30));
-        QTest::mouseRelease(handle, button, {}, at + QPoint(50, 30));
+        QTest::mouseRelease(handle, button, {}, moves ? at : at + QPoint(50, 30));
     });
-    during.start(0);
     QTest::mouseMove(handle, at);
+    during.start(0);
     QTest::mousePress(handle, button, {}, at);
     QCOMPARE(dragged, moves);
-    if (!moves)
-        QTest::mouseRelease(handle, button, {}, at);
     QCOMPARE(window.Left(), left + (moves ? 750 : 0));
     QCOMPARE(window.Top(), top + (moves ? 450 : 0));
 }

@@ -11,6 +11,7 @@
 #include "shell/qlvtButton.h"
 
 #include <QApplication>
+#include <QScreen>
 
 using shell::FrmQLMSGBOX;
 using shell::QlMsgBox;
@@ -140,8 +141,8 @@ void TestFrmQLMSGBOX::answers() {
                 const QPoint confirm = testsupport::inWindow(box->LblClick[1]);
                 QTest::mouseMove(window, confirm);
                 QTest::mousePress(window, Qt::LeftButton, {}, confirm);
-                QTest::mouseMove(window, confirm + QPoint(0, 60));
-                QTest::mouseRelease(window, Qt::LeftButton, {}, confirm + QPoint(0, 60));
+                QTest::mouseMove(window, confirm + QPoint(-100, 0));
+                QTest::mouseRelease(window, Qt::LeftButton, {}, confirm + QPoint(-100, 0));
             } else {
                 QTest::keyClick(window, Qt::Key_Escape);
                 QTest::keyClick(window, Qt::Key_Return);
@@ -229,11 +230,15 @@ void TestFrmQLMSGBOX::looksFinished() {
     QFETCH(int, icon);
     QFETCH(QString, prompt);
     QImage shot;
+    const QString folder = qEnvironmentVariable("XP_SHELL_SHOTS");
     testsupport::whenIdle([&] {
         FrmQLMSGBOX* seen = shownBox();
         if (!seen)
             return closeStray();
         shot = seen->grab().toImage();
+        if (!folder.isEmpty() && QTest::qWaitForWindowExposed(seen))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                folder + QStringLiteral("/shellwin-screen-%1.png").arg(QTest::currentDataTag()));
         click(seen->LblClick[0]);
     });
     QlMsgBox::ask(QStringLiteral("退出系统"), prompt, QlMsgBox::Icon(icon));
@@ -242,7 +247,6 @@ void TestFrmQLMSGBOX::looksFinished() {
     const QImage close = QImage(sampleBank() + QStringLiteral("l20003.mxy"));
     QCOMPARE(shot.pixel(164 + 45, 192 + 8), confirm.pixel(45, 8));
     QCOMPARE(shot.pixel(342 + 11, 6 + 11), close.pixel(11, 11));
-    const QString folder = qEnvironmentVariable("XP_SHELL_SHOTS");
     if (!folder.isEmpty())
         shot.save(folder + QStringLiteral("/shellwin-msgbox-%1.png").arg(QTest::currentDataTag()));
 }

@@ -52,6 +52,8 @@ private slots:
     void resizeKeepsStripOffset();
     void faceShowsFrameOrBackground_data();
     void faceShowsFrameOrBackground();
+    void captionDrawnOverTheFace_data();
+    void captionDrawnOverTheFace();
     void controlArrayElements();
 
 private:
@@ -86,6 +88,8 @@ void TestQlvtButton::init() {
     m_host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
     m_window = m_host->windowHandle();
+    // Start every case from a pointer away from the button: Qt drops a move to where it already is.
+    QTest::mouseMove(m_window, QPoint(5, 5));
 }
 
 void TestQlvtButton::cleanup() {
@@ -261,6 +265,41 @@ void TestQlvtButton::faceShowsFrameOrBackground() {
     QCOMPARE(shown.size(), QSize(90, 30));
     QCOMPARE(QColor(shown.pixel(5, 5)), face);
     QCOMPARE(QColor(shown.pixel(84, 24)), face);
+}
+
+void TestQlvtButton::captionDrawnOverTheFace_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("sink");
+    QTest::newRow("idle") << QStringList{} << 0;
+    QTest::newRow("pressed") << QStringList{"press in"} << 1;
+}
+
+// The white caption lies in the middle of the face, one pixel lower right while pressed. Set
+// XP_SHELL_SHOTS to a folder to keep the pictures for a look.
+void TestQlvtButton::captionDrawnOverTheFace() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, sink);
+    m_button->setPicture(strip(4, {Qt::darkBlue, Qt::darkBlue, Qt::darkBlue, Qt::darkBlue}));
+    m_button->setCaption(QStringLiteral("显示图片"));
+    for (const QString& step : steps)
+        run(step);
+    const QImage shot = m_button->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) > 160)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    const forms::Label& caption = *m_button->LblCaption();
+    const int left = int(qlvtButton::captionOffset(kW, caption.Width()) / 15) + sink;
+    const int top = int(qlvtButton::captionOffset(kH, caption.Height()) / 15) + sink;
+    QVERIFY2(
+        QRect(left, top, caption.width(), caption.height()).contains(ink),
+        qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY(qAbs(ink.center().x() - (45 + sink)) <= 2);
+    const QString folder = qEnvironmentVariable("XP_SHELL_SHOTS");
+    if (!folder.isEmpty())
+        shot.save(folder + QStringLiteral("/shellwin-button-%1.png").arg(QTest::currentDataTag()));
 }
 
 void TestQlvtButton::controlArrayElements() {

@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "engine/FrmMain.h"
+#include "engine/Neighbours.h"
 #include "engine/Session.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -21,9 +22,15 @@ using engine::FrmMain;
 
 namespace {
 
-QString number(double v) { return QString::number(v, 'g', 10); }
-QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-QString colourName(const QColor& c) { return c.name(); }
+QString number(double v) {
+    return QString::number(v, 'g', 10);
+}
+QString flag(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString colourName(const QColor& c) {
+    return c.name();
+}
 
 } // namespace
 
@@ -58,8 +65,8 @@ DesktopFixture::DesktopFixture() {
         m_names.insert(colourOf(name).rgb(), name);
     }
     m_bank.setTexts({QStringLiteral("001C:\\Documents"), QStringLiteral("002新建文件夹|新文件夹"),
-                     QStringLiteral("003双击图标"), QStringLiteral("0|4abc"),
-                     QStringLiteral("005第一项|第二项|第三项"), QStringLiteral("006提示")});
+                     QStringLiteral("003双击图标"), QStringLiteral("0|4abc"), QStringLiteral("005第一项|第二项|第三项"),
+                     QStringLiteral("006提示")});
     QStringList style(41, QStringLiteral(" 0000000000"));
     style[0] = QStringLiteral(" F宋体 ");
     style[1] = QStringLiteral("F黑体");
@@ -77,7 +84,9 @@ DesktopFixture::~DesktopFixture() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-FrmMain& DesktopFixture::desk() { return forms::form<FrmMain>(); }
+FrmMain& DesktopFixture::desk() {
+    return forms::form<FrmMain>();
+}
 
 void DesktopFixture::setQuestion(const QStringList& records, int extraQuestions) {
     QList<QStringList> questions{records};
@@ -123,8 +132,8 @@ QString DesktopFixture::probe(const QString& key) {
         {QStringLiteral("gQuestionState"), [&] { return number(engine::gQuestionState.value(engine::gQuestionNo)); }},
         {QStringLiteral("gStepLine"), [&] { return engine::gStepLine; }},
         {QStringLiteral("calls"), [&] { return m_neighbours.calls().join(u','); }},
-        {QStringLiteral("LblUnit"), [&] { return m_neighbours.LblUnit().Caption(); }},
-        {QStringLiteral("LblBiao"), [&] { return m_neighbours.LblBiao().Caption(); }},
+        {QStringLiteral("LblUnit"), [&] { return engine::neighbours().LblUnit()->Caption(); }},
+        {QStringLiteral("LblBiao"), [&] { return engine::neighbours().LblBiao()->Caption(); }},
     };
     if (const auto it = values.constFind(key); it != values.constEnd())
         return it.value()();
@@ -170,8 +179,8 @@ QString DesktopFixture::probe(const QString& key) {
     if (property == u"right")
         return number(c->Left() + c->Width());
     if (property == u"rect")
-        return QStringLiteral("%1,%2 %3x%4").arg(number(c->Left()), number(c->Top()), number(c->Width()),
-                                                  number(c->Height()));
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(number(c->Left()), number(c->Top()), number(c->Width()), number(c->Height()));
     if (property == u"pointer")
         return number(c->MousePointer());
     if (property == u"icon")

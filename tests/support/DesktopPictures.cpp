@@ -187,7 +187,7 @@ QImage toolbar(bool second) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0xc0, 0xbc, 0xa8));
     p.drawLine(0, 0, 794, 0);
-    const QStringList buttons = {QStringLiteral("后退"), QStringLiteral("前进"), QStringLiteral("向上"),
+    const QStringList buttons = {QStringLiteral("后退"), QStringLiteral("前进"),   QStringLiteral("向上"),
                                  QStringLiteral("搜索"), QStringLiteral("文件夹"), QStringLiteral("查看")};
     p.setFont(font(12));
     int x = 8;
@@ -221,8 +221,7 @@ QImage taskPane(int variant) {
     const QStringList heads = {QStringLiteral("文件和文件夹任务"), QStringLiteral("其它位置"),
                                QStringLiteral("详细信息")};
     const QStringList links[] = {
-        {QStringLiteral("创建一个新文件夹"), QStringLiteral("将这个文件夹发布到 Web"),
-         QStringLiteral("共享此文件夹")},
+        {QStringLiteral("创建一个新文件夹"), QStringLiteral("将这个文件夹发布到 Web"), QStringLiteral("共享此文件夹")},
         {QStringLiteral("桌面"), QStringLiteral("我的电脑"), QStringLiteral("网上邻居")},
         {QStringLiteral("变体 %1").arg(variant)}};
     int y = 12;
@@ -272,9 +271,9 @@ QImage controlPanel() {
     QImage image = canvas({560, 300}, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QStringList items = {QStringLiteral("外观和主题"), QStringLiteral("网络和 Internet 连接"),
+    const QStringList items = {QStringLiteral("外观和主题"),    QStringLiteral("网络和 Internet 连接"),
                                QStringLiteral("添加/删除程序"), QStringLiteral("声音、语音和音频设备"),
-                               QStringLiteral("性能和维护"), QStringLiteral("打印机和其它硬件")};
+                               QStringLiteral("性能和维护"),    QStringLiteral("打印机和其它硬件")};
     p.setFont(font(13));
     for (int i = 0; i < items.size(); ++i) {
         const QPoint at(20 + (i % 2) * 270, 20 + (i / 2) * 90);

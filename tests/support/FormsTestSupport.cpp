@@ -45,7 +45,9 @@ QStringList withoutMoves(const QStringList& entries) {
     return kept;
 }
 
-void whenIdle(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+void whenIdle(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
 
 QPoint inWindow(const QWidget* widget, QPoint at) {
     const QPoint local = at == QPoint(-1, -1) ? widget->rect().center() : at;

@@ -43,7 +43,7 @@ void disposeForms();
 
 #define XP_COMPARE_LOG(actual, expected)                                                                               \
     do {                                                                                                               \
-        const QString xpDifference = testsupport::logDifference((actual), (expected));                                \
+        const QString xpDifference = testsupport::logDifference((actual), (expected));                                 \
         if (!xpDifference.isEmpty())                                                                                   \
             QFAIL(qPrintable(xpDifference));                                                                           \
     } while (false)

@@ -30,10 +30,18 @@ SessionFixture::~SessionFixture() {
     platform::setProgramFolder(QString());
 }
 
-QString SessionFixture::programFolder() const { return m_dir.path(); }
-QString SessionFixture::bankFolder() const { return m_dir.path() + QStringLiteral("/bank/"); }
-QString SessionFixture::examDataFolder() const { return m_dir.path() + QStringLiteral("/examdata/"); }
-QString SessionFixture::stepsFile() const { return m_stepsFile; }
+QString SessionFixture::programFolder() const {
+    return m_dir.path();
+}
+QString SessionFixture::bankFolder() const {
+    return m_dir.path() + QStringLiteral("/bank/");
+}
+QString SessionFixture::examDataFolder() const {
+    return m_dir.path() + QStringLiteral("/examdata/");
+}
+QString SessionFixture::stepsFile() const {
+    return m_stepsFile;
+}
 
 void SessionFixture::setQuestions(const QList<QStringList>& questions, int fileNumber) {
     QStringList lines;
@@ -71,10 +79,16 @@ void SessionFixture::setTextsNumbered(const QStringList& texts) {
     setTexts(lines);
 }
 
-void SessionFixture::setStyleTable(const QStringList& lines) { writeBankLines(QStringLiteral("288905"), lines); }
-void SessionFixture::setTabLayouts(const QStringList& lines) { writeBankLines(QStringLiteral("288906"), lines); }
+void SessionFixture::setStyleTable(const QStringList& lines) {
+    writeBankLines(QStringLiteral("288905"), lines);
+}
+void SessionFixture::setTabLayouts(const QStringList& lines) {
+    writeBankLines(QStringLiteral("288906"), lines);
+}
 
-void SessionFixture::writePicture(const QString& id, const QImage& image) { image.save(picturePath(id), "PNG"); }
+void SessionFixture::writePicture(const QString& id, const QImage& image) {
+    image.save(picturePath(id), "PNG");
+}
 
 void SessionFixture::writeChromePicture(const QString& name, const QImage& image) {
     image.save(examDataFolder() + name + QStringLiteral(".mxy"), "PNG");

@@ -40,7 +40,7 @@ public:
     void setStyleTable(const QStringList& lines);
     void setTabLayouts(const QStringList& lines);
 
-    void writePicture(const QString& id, const QImage& image); // bank/id.mxy
+    void writePicture(const QString& id, const QImage& image);         // bank/id.mxy
     void writeChromePicture(const QString& name, const QImage& image); // examdata/name.mxy
     // A pointer file "icoNN.CUR" in the program folder: one 32 x 32 PNG image with its hot spot.
     void writeCursor(const QString& digits, QPoint hotSpot);

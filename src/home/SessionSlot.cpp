@@ -1,0 +1,112 @@
+#include "SessionSlot.h"
+
+#include "engine/Session.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "shell/ErrorReport.h"
+#include "shell/Globals.h"
+
+#include <map>
+#include <optional>
+
+namespace home {
+
+namespace {
+
+const QString kTag = QStringLiteral("initshiti");
+
+QString pairName(int number) {
+    return QStringLiteral("2888%1.mxy").arg(number, 2, 10, QChar(u'0'));
+}
+
+// One unit's two files, read once per slot build however many of its questions the list names.
+struct UnitFiles {
+    QStringList index;
+    QStringList steps;
+};
+
+std::optional<UnitFiles> readUnitFiles(int unit) {
+    if (unit < 0 || unit >= kUnitFileCount)
+        return std::nullopt;
+    const int number = kFirstUnitFile + unit;
+    const auto index = platform::TextFile::readAll(indexFilePath(number));
+    if (!index || index->isEmpty()) {
+        shell::raiseError(kTag, shell::kErrFileNotFound, index ? QStringLiteral("empty index file") : QString());
+        return std::nullopt;
+    }
+    const auto steps = platform::TextFile::readAll(stepsFilePath(number));
+    if (!steps) {
+        shell::raiseError(kTag, shell::kErrFileNotFound);
+        return std::nullopt;
+    }
+    return UnitFiles{*index, *steps};
+}
+
+} // namespace
+
+QString stepsFilePath(int fileNumber) {
+    return platform::findFile(shell::gDataPath, pairName(fileNumber));
+}
+
+QString indexFilePath(int fileNumber) {
+    return platform::findFile(shell::gDataPath, pairName(fileNumber + kIndexFileOffset));
+}
+
+int questionStepCount(const QString& indexLine) {
+    return platform::toInt(platform::val(QStringView(indexLine).mid(4, 2)));
+}
+
+QList<int> codesOfList(const QString& codeList) {
+    const int count = platform::toInt(double(codeList.size()) / 4);
+    QList<int> codes;
+    for (int i = 0; i < count; ++i)
+        codes << platform::toInt(platform::val(QStringView(codeList).mid(4 * i, 4)));
+    return codes;
+}
+
+QString codeText(int code) {
+    return QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
+}
+
+void InitShiTi(const QString& btShuJu, int nBTTS) {
+    std::map<int, std::optional<UnitFiles>> units;
+    QStringList slotIndex, slotSteps;
+    int copied = 0;
+    for (const int code : codesOfList(btShuJu)) {
+        if (copied == engine::kMaxQuestions)
+            break;
+        // Integer division and remainder as the data's own arithmetic: a negative code keeps its
+        // sign in the question number, which then stands for question 1.
+        const int unit = code / 100;
+        const int question = code % 100;
+        auto found = units.find(unit);
+        if (found == units.end())
+            found = units.emplace(unit, readUnitFiles(unit)).first;
+        if (!found->second)
+            continue;
+        const UnitFiles& files = *found->second;
+
+        // The question's line and where its records start: the step counts of the lines before it.
+        const int lines = std::max(1, std::min(question, int(files.index.size())));
+        int firstRecord = 1;
+        for (int k = 0; k < lines - 1; ++k)
+            firstRecord += questionStepCount(files.index.at(k));
+        const QString& line = files.index.at(lines - 1);
+        const int records = questionStepCount(line);
+
+        slotIndex << line;
+        for (int r = firstRecord; r < firstRecord + records && r <= files.steps.size(); ++r)
+            if (r >= 1)
+                slotSteps << files.steps.at(r - 1);
+        ++copied;
+        engine::gQuestionCodes.set(copied, codeText(code));
+    }
+    engine::gQuestionCount = copied;
+
+    if (!platform::TextFile::writeWhole(stepsFilePath(nBTTS), slotSteps))
+        shell::raiseError(kTag, shell::kErrPathAccess);
+    if (!platform::TextFile::writeWhole(indexFilePath(nBTTS), slotIndex))
+        shell::raiseError(kTag, shell::kErrPathAccess);
+}
+
+} // namespace home

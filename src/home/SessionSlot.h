@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Session slot files: every practice or examination plays from one pair of bank files, a steps file
+// with the step records of its questions and an index file with one question line per question. A
+// pair is named by a two-digit file number: steps "2888NN", index "2888" and NN + 50. Numbers 00 to
+// 19 are the session slots (19 the work slot of every generated list); 20 + u are unit u's own
+// files, which are only read.
+namespace home {
+
+inline constexpr int kWorkSlot = 19;
+inline constexpr int kFirstUnitFile = 20;
+inline constexpr int kUnitFileCount = 20; // units 0 to 19 have files of their own
+inline constexpr int kIndexFileOffset = 50;
+
+// "2888NN.mxy" in the bank folder (gDataPath), NN with a leading zero.
+QString stepsFilePath(int fileNumber);
+// "2888" and NN + 50.
+QString indexFilePath(int fileNumber);
+
+// Columns 5-6 of a question line: the question's number of step records.
+int questionStepCount(const QString& indexLine);
+
+// The codes of a code list: four characters each, read as the number they spell (leading blanks
+// and zeros allowed, anything else 0). The count is the list's length / 4 rounded half to even, so
+// a list of 6 characters holds two codes and one of 10 characters two.
+QList<int> codesOfList(const QString& codeList);
+
+// A question code as the session keeps it: four digits with leading zeros.
+QString codeText(int code);
+
+// Builds session slot `nBTTS` from the code list, question by question out of the unit files, and
+// sets gQuestionCount and gQuestionCodes 1 to gQuestionCount (later entries keep what they held).
+// Question 00 of a unit stands for its question 1; a number past the unit's end for its last one.
+// A code whose unit files are missing is left out whole, so that line k of the slot's index file,
+// the k-th block of its steps file and gQuestionCodes(k) always belong together. Failures are
+// reported with the tag "initshiti" and the build goes on; both slot files exist afterwards.
+void InitShiTi(const QString& btShuJu, int nBTTS);
+
+} // namespace home

@@ -1,0 +1,96 @@
+#include "SessionStart.h"
+
+#include "HomeFiles.h"
+#include "HomeGlobals.h"
+#include "SessionSlot.h"
+#include "SessionWindows.h"
+#include "engine/Session.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "shell/ErrorReport.h"
+#include "shell/Globals.h"
+
+#include <QSet>
+
+namespace home {
+
+namespace {
+
+const QString kTag = QStringLiteral("startlianxi");
+
+SessionOpener& opener() {
+    static SessionOpener instance;
+    return instance;
+}
+
+} // namespace
+
+bool isExamKind(int kind) {
+    return kind == kKindFixedPaper || kind == kKindRandomPaper;
+}
+
+void buildFirstLineTable(const QStringList& indexLines) {
+    using engine::gFirstLine;
+    gFirstLine.fill(0);
+    gFirstLine.set(1, 1);
+    int k = 0;
+    for (const QString& line : indexLines) {
+        gIndexLine = line;
+        if (platform::trimSpaces(line).isEmpty())
+            break;
+        ++k;
+        if (engine::QuestionArray<int>::inRange(k + 1))
+            gFirstLine.set(k + 1, gFirstLine.value(k) + questionStepCount(line));
+    }
+}
+
+bool prepareSession() {
+    const int fileNumber = engine::gSessionKind + shell::gSetNo;
+    engine::gTextsFile = bankFile(kTextsFile);
+    engine::gStepsFile = stepsFilePath(fileNumber);
+    gIndexFile = indexFilePath(fileNumber);
+
+    const auto index = platform::TextFile::readAll(gIndexFile);
+    if (!index) {
+        shell::raiseError(kTag, shell::kErrFileNotFound);
+        return false;
+    }
+    engine::gQuestionNo = 1;
+    engine::gStepNo = 1;
+    gMinutesLeft = kExamMinutes;
+    buildFirstLineTable(*index);
+
+    const auto flaggedLine = platform::TextFile::readLine(recordFile(kFlaggedCodesFile), 1);
+    if (!flaggedLine) {
+        shell::raiseError(kTag, shell::kErrFileNotFound);
+        return true;
+    }
+    // Whole four-character codes only, so a code never matches the end of one flagged code joined
+    // to the start of the next; a code flagged twice still adds the bit once.
+    const QString flagged = platform::trimSpaces(*flaggedLine);
+    QSet<QString> codes;
+    for (qsizetype i = 0; i + 4 <= flagged.size(); i += 4)
+        codes.insert(flagged.mid(i, 4));
+    if (codes.isEmpty())
+        return true;
+    for (int k = 1; k <= engine::kMaxQuestions; ++k) {
+        const int code = platform::toInt(platform::val(engine::gQuestionCodes.value(k)));
+        if (codes.contains(codeText(code)))
+            if (int* state = engine::gQuestionState.at(k))
+                *state += engine::kStateFlagged;
+    }
+    return true;
+}
+
+void setSessionOpener(SessionOpener replacement) {
+    opener() = std::move(replacement);
+}
+
+void openSessionWindows(bool examination) {
+    if (opener())
+        opener()(examination);
+    else
+        showSessionWindows(examination);
+}
+
+} // namespace home

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The start of a session, after its starter has filled the question list: the session's files,
+// the first-line table, the flagged marks, and the opening of its windows.
+namespace home {
+
+// Session kinds (gSessionKind); kind + gSetNo is the file number of the session's pair.
+enum SessionKind {
+    kKindFixedPaper = 0,
+    kKindPaperWrong = 2,
+    kKindUnitLearned = 5,
+    kKindUnitNotLearned = 6,
+    kKindRandomPaper = 8,
+    kKindUnitAll = 20,
+};
+
+inline constexpr int kExamMinutes = 50;
+
+// Kinds 0 and 8 are examinations; every other kind is a practice.
+bool isExamKind(int kind);
+
+// Points the session at its files (gTextsFile, gStepsFile, gIndexFile), puts it at question 1 step
+// 1 with the full examination time, builds the first-line table from the index file and adds the
+// flagged bit to every question whose code is in the flagged list. Returns false, changing nothing
+// but the paths, when the index file cannot be read: such a session has no questions to show.
+// Failures are reported with the tag "startlianxi".
+bool prepareSession();
+
+// The first-line table of an index file's lines: entry 1 is 1, entry k + 1 entry k plus the step
+// count of line k; a line that is blank after trimming ends it. Entries past 500 are not kept.
+// The table is emptied first, so nothing of an earlier session's table remains.
+void buildFirstLineTable(const QStringList& indexLines);
+
+// Opens the windows of a prepared session. Until the examination login exists an examination opens
+// the question bar in examination mode just as a practice opens it. Tests put a recorder here; an
+// empty opener restores the real one.
+using SessionOpener = std::function<void(bool examination)>;
+void setSessionOpener(SessionOpener opener);
+void openSessionWindows(bool examination);
+
+} // namespace home

@@ -1,0 +1,97 @@
+#include "DesktopFixture.h"
+#include "StepRecordBuilder.h"
+
+#include "engine/FrmMain.h"
+#include "engine/Session.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "session/FrmTm.h"
+
+#include <QTest>
+
+#include <memory>
+
+using engine::FrmMain;
+using session::FrmTm;
+using testsupport::DesktopFixture;
+using testsupport::StepRecordBuilder;
+
+class TestDqExam : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_fixture = std::make_unique<DesktopFixture>();
+        session::install();
+    }
+    void cleanup() {
+        if (forms::isLoaded<FrmTm>())
+            forms::form<FrmTm>().unload();
+        m_fixture.reset();
+    }
+
+    void resume_data();
+    void resume();
+
+private:
+    std::unique_ptr<DesktopFixture> m_fixture;
+};
+
+void TestDqExam::resume_data() {
+    QTest::addColumn<int>("resumeStep");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("doneMark");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("resumes at its stored step with its last pictures") << 2 << 0 << 2 << "F"
+                                                                       << QStringList{"gStepNo=2",
+                                                                                      "gQuestionState=1",
+                                                                                      "Image1.picture=PIC002",
+                                                                                      "form.picture=BACK01",
+                                                                                      "LblBiao=第1题 (未完成)",
+                                                                                      "LblUnit=未完成的题目 1 2",
+                                                                                      "Timer2=0"};
+    QTest::newRow("resumes at the end record: the end scene again, solved once")
+        << 3 << 5 << 2 << "F"
+        << QStringList{"gStepNo=3", "gQuestionState=5", "LblSuccess.visible=1", "LblBiao=第1题 (已完成)",
+                       "LblUnit=未完成的题目 2"};
+    QTest::newRow("a question done before reads done")
+        << 1 << 0 << 2 << "T" << QStringList{"gStepNo=1", "LblBiao=第1题 (已完成)"};
+    QTest::newRow("hints end with the question") << 1 << 1 << 1 << "F" << QStringList{"LHelp.visible=0"};
+    QTest::newRow("an exam stays an exam") << 1 << 1 << 3 << "F" << QStringList{"gQuestionState=1"};
+}
+
+void TestDqExam::resume() {
+    QFETCH(int, resumeStep);
+    QFETCH(int, state);
+    QFETCH(int, mode);
+    QFETCH(QString, doneMark);
+    QFETCH(QStringList, expected);
+
+    m_fixture->setQuestion({StepRecordBuilder().image(1, 0, 0, u"PIC001").hint(300, 300).hintLine(6).str(),
+                            StepRecordBuilder().image(1, 0, 0, u"888888").hint(300, 300).hintLine(6).str(),
+                            StepRecordBuilder().actionCode(u"9999").str()});
+    FrmTm& bar = forms::form<FrmTm>();
+    FrmMain& m = m_fixture->desk(); // its first load starts questions 1 to 40 afresh
+    engine::gResumeStep.set(1, resumeStep);
+    engine::gQuestionState.set(1, state);
+    engine::gQuestionState.set(3, 4);
+    engine::gSessionMode = mode;
+    engine::gDoneMarks.set(1, doneMark);
+    engine::gPicNames.set(1, 0, QStringLiteral("BACK01"));
+    engine::gPicNames.set(1, 1, QStringLiteral("PIC002"));
+
+    bar.DqExam();
+    QVERIFY(m.Timer2->Enabled());
+    QVERIFY(!m.Timer3->Enabled());
+    QCOMPARE(engine::gSessionMode, mode == 3 ? 3 : 2);
+    m.Timer2->fire();
+
+    const QStringList differences = m_fixture->mismatches(expected);
+    if (!differences.isEmpty())
+        QFAIL(qPrintable(differences.join(u'\n')));
+}
+
+QTEST_MAIN(TestDqExam)
+#include "tst_dqexam.moc"
