@@ -103,6 +103,7 @@ forms::TextBox* newAnswerBox(QWidget* parent, const QString& name) {
 FrmMain::FrmMain() : forms::Form(QStringLiteral("FrmMain")) {
     createControls();
     createMenu();
+    wireChecks();
 }
 
 FrmMain::~FrmMain() = default;
@@ -233,9 +234,12 @@ void FrmMain::createMenu() {
         sQlvtMain[std::size_t(i)] = &wm100->addItem(QStringLiteral("sQlvtMain%1").arg(i + 1));
         sQlvtSub[std::size_t(i)] =
             std::make_unique<forms::MenuArray>(*sQlvtMain[std::size_t(i)], QStringLiteral("sQlvtSub%1").arg(i + 1));
-        if (i < 4)
-            sQlvtInde[std::size_t(i)] =
-                std::make_unique<forms::MenuArray>(*wm100, QStringLiteral("sQlvtInde%1").arg(i + 1));
+        // The fourth list of entries stands after the fifth heading, as in the record's lines.
+        if (i < 3 || i == 4) {
+            const int k = i < 3 ? i : 3;
+            sQlvtInde[std::size_t(k)] =
+                std::make_unique<forms::MenuArray>(*wm100, QStringLiteral("sQlvtInde%1").arg(k + 1));
+        }
     }
 }
 

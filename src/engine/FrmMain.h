@@ -108,7 +108,7 @@ public:
     int SelectedItem1 = 0;                          // last clicked level-1 pop-up item
     int ActionCode = 0;                             // number of the current ActionCode
     int MenuRecord = 0;                             // context-menu record for systemMenu
-    long DragAnchorX = 0;                           // Image5's place while it is dragged
+    int DragAnchorX = 0;                            // Image5's place while it is dragged, twips
     int DragAnchorY = 0;
     int DragLimitX = 0; // design twips, unscaled
     int DragLimitY = 0;
@@ -118,6 +118,27 @@ public:
     QString ComboRecord = QStringLiteral("NONO");
     double LastMouseX = 0;
     double LastMouseY = 0;
+    // Dialog tabs of the last tab step.
+    QString TabLine;
+    int TabCount = 0;
+    int TabToClick = 0;
+    int DialogImage = 0;
+    int DialogLeft = 0; // twips
+    int DialogTop = 0;
+    int TabRow = 1;
+    // Rubber band and drag from the source area.
+    int BandStartX = 0; // form twips
+    int BandStartY = 0;
+    bool SourceDragging = false;
+
+    // Hint frames of the chrome parts, each in its part's panel (ShapeStart on the form).
+    forms::Shape* ShapeMenu = nullptr;
+    forms::Shape* ShapeTool = nullptr;
+    forms::Shape* ShapeHui = nullptr;
+    forms::Shape* ShapeCtrl = nullptr;
+    forms::Shape* ShapeTable = nullptr;
+    forms::Shape* ShapeStart = nullptr;
+    forms::Shape* ShapeMyPc = nullptr;
 
     // Builds the scene of step gStepNo of question gQuestionNo.
     void setData();
@@ -133,6 +154,38 @@ public:
     void dockBar();
     // The question bar, then the desktop, to the top of the window order; the bar stays above.
     void raiseWindows();
+
+    // The step checks. Each reads gStepLine when its event arrives.
+    // Target and source areas
+    void Label1_DblClick();
+    void Label1_MouseMove(int button, int shift, double x, double y);
+    void Label1_MouseUp(int button, int shift, double x, double y);
+    void Label4_MouseDown(int button, int shift, double x, double y);
+    void Label4_MouseMove(int button, int shift, double x, double y);
+    void Label4_MouseUp(int button, int shift, double x, double y);
+    // Scene pictures: n is 1 to 6
+    void Image_Click(int n);
+    void hoverReset(double x, double y);
+    void Image5_MouseMove(int button, int shift, double x, double y);
+    void Image5_MouseUp(int button, int shift, double x, double y);
+    // Answer boxes
+    void Text1_Change();
+    void Text1_KeyUp(int keyCode, int shift);
+    void Text1_MouseUp();
+    void Text1_GotFocus();
+    void Text2_Change();
+    void Text3_Change();
+    void Text3_GotFocus();
+    // Keys of the form and of its panels
+    void KeyClick(int keyCode, int shift);
+    // Dialog tabs and the combo field
+    void DoubleXXK();
+    void LblXXK_Click(int index);
+    // The right-click menu's items (digit 1 sQlvtSub1, 2 sQlvtInde1, ... 9 sQlvtInde4) and the list
+    void menuItemClick(int digit, int index);
+    void LstLA_Click();
+    // Shows wm100 at the pointer; a test may replace it to pick an item.
+    std::function<void()> popUpContextMenu;
 
     // True while a scene is being built.
     bool building() const { return m_buildDepth > 0; }
@@ -187,6 +240,16 @@ private:
     void jump(int step);
     int recordCount() const;
     void placeHintFrames();
+    void wireChecks();
+    void wireTargets();
+    void wireImages();
+    void wireAnswers();
+    void wireKeys();
+    void wireTabs();
+    void wireMenus();
+    void createHintFrames();
+    void openContextMenu();
+    bool answerMatches(const QString& boxText) const;
     void autoAdvanceTick();
 
     // A picture into a control: unchanged when the file is missing or not a picture.

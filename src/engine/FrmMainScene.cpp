@@ -293,12 +293,6 @@ void FrmMain::tabStrip(const StepRecord& r) {
         layTabStrip(r);
 }
 
-void FrmMain::layTabStrip(const StepRecord& r) {
-    // Until dialog tabs are simulated, a tab step is built as a plain step: the dialog keeps the
-    // step's own picture and the target area is open from the start.
-    Q_UNUSED(r);
-}
-
 void FrmMain::comboField(const StepRecord& r) {
     if (!r.isComboStep()) {
         ComboRecord = QStringLiteral("NONO");

@@ -76,8 +76,4 @@ void FrmMain::autoAdvanceTick() {
         doNext();
 }
 
-void FrmMain::placeHintFrames() {
-    // The hint frames of the window chrome are placed here from the step's slots.
-}
-
 } // namespace engine

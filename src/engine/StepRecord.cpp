@@ -118,7 +118,8 @@ TextStyle StepRecord::textStyle() const {
 std::optional<int> StepRecord::menuCodeForOpening() const {
     if (!hasMenuOverride())
         return actionCodeNumber();
-    if (at(kMenuOverrideGroup) == u'8')
+    // "RA" names group 4 as "R8" does, so that the menu that opens is the one the items expect.
+    if (at(kMenuOverrideGroup) == u'8' || at(kMenuOverrideGroup) == u'A')
         return fields::toInt16(6000 + value(kMenuOverrideShort));
     return int16(kMenuOverrideCode);
 }

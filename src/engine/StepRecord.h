@@ -278,10 +278,10 @@ public:
     KeySlot keySlot3() const { return {text(kKeySlot3)}; }
 
     // MenuOverride: "R" and a four-digit MenuCode in columns 86-90. The right click on the target
-    // area and the context menu it opens read "R8" and three digits as 6000 plus the digits; the
-    // item checks read "RA" and three digits that way instead (and "R8nnn" as 8nnn, whose last three
-    // digits agree). Both give the ActionCode's number when there is no override; "R" followed by
-    // anything else reads 0.
+    // area and the context menu it opens read "R8" and "RA" with three digits as 6000 plus the
+    // digits; the item checks read "RA" that way too (and "R8nnn" as 8nnn, whose last three digits
+    // agree). Both give the ActionCode's number when there is no override; "R" followed by anything
+    // else reads 0.
     bool hasMenuOverride() const { return at(kMenuOverrideMark) == u'R'; }
     std::optional<int> menuCodeForOpening() const;
     std::optional<int> menuCodeForItems() const;

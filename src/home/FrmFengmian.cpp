@@ -21,6 +21,7 @@
 #include "shell/HomeLink.h"
 #include "shell/QlMsgBox.h"
 #include "shell/UiPicture.h"
+#include "session/SessionState.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -117,6 +118,16 @@ FrmFengmian::FrmFengmian() : forms::Form(QStringLiteral("FrmFengmian")) {
     lblMove->onMouseDown = drag;
     picShouYe->onMouseDown = drag;
     LblShiJuanCCC.onClick = [this](int index) { LblShiJuanCCC_Click(index); };
+
+    // The end of a session shows the home form again; its return timer opens the page named.
+    session::gShowHome = [] {
+        FrmFengmian& home = forms::form<FrmFengmian>();
+        if (applicationEnding())
+            return;
+        if (session::gReturnButton != 0)
+            home.TimFH->setEnabled(true);
+        home.show();
+    };
 }
 
 FrmFengmian::~FrmFengmian() {
@@ -215,7 +226,7 @@ void FrmFengmian::formLoad() {
         return;
     // The command that ends a session names the page to go back to; the form opens on the cover
     // and its return timer shows that page once the form stands.
-    TimFH->setEnabled(gReturnButton != 0);
+    TimFH->setEnabled(session::gReturnButton != 0);
 }
 
 void FrmFengmian::formUnload(bool&) {
@@ -300,7 +311,8 @@ void FrmFengmian::ClickBotn_Click(int Index) {
             PicAd->setVisible(true);
             return;
         case 8:
-            // The question-bank update dialog opens here once it exists.
+            // The question-bank update dialog FrmUpdata is not part of the program yet: only the
+            // request is kept.
             gUpdateByUser = 1;
             return;
         case 11:
@@ -370,8 +382,8 @@ void FrmFengmian::TimFH_Timer() {
     // the page is named once, so a later showing of the form (the exam login's exit) opens on
     // the cover.
     TimFH->setEnabled(false);
-    const int button = gReturnButton;
-    gReturnButton = 0;
+    const int button = session::gReturnButton;
+    session::gReturnButton = 0;
     ClickBotn_Click(button);
 }
 

@@ -90,12 +90,12 @@ public:
     forms::Image* PicHelpLeft = nullptr;
 
     // Form variables
-    QString AdUrl;             // the advert strip's link
-    int RandomPaperCount = 0;  // random papers kept; keeps its value from one build to the next
+    QString AdUrl;                 // the advert strip's link
+    int RandomPaperCount = 0;      // random papers kept; keeps its value from one build to the next
     PaperHistoryFile PaperHistory; // the paper history as read by the last build
-    int SelectedUnit = -1;     // chosen unit, -1 for all units
-    int StudyMode = 0;         // 0 all questions, 1 the learned ones, 2 the not-learned ones
-    int SprintLastPaper = 7;   // last slot of the sprint papers
+    int SelectedUnit = -1;         // chosen unit, -1 for all units
+    int StudyMode = 0;             // 0 all questions, 1 the learned ones, 2 the not-learned ones
+    int SprintLastPaper = 7;       // last slot of the sprint papers
 
 protected:
     void formLoad() override;

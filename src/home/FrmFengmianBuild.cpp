@@ -14,6 +14,8 @@
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
 #include "shell/UiPicture.h"
+#include "engine/InputMethod.h"
+#include "session/SessionState.h"
 
 #include <QFileInfo>
 
@@ -67,7 +69,7 @@ void FrmFengmian::FengMainCsh() {
         return;
     const PaperList papers = PaperList::read();
     gPaperCount = papers.paperCount();
-    gUnitCount = papers.unitCount();
+    session::gUnitCount = papers.unitCount();
     countRandomPapers();
     for (int i = 0; i <= 48; ++i)
         picture(ClickBotn[i], QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0')));
@@ -92,6 +94,7 @@ void FrmFengmian::buildHead() {
     LblInfo[3]->setCaption(plainCaption(QStringLiteral("客服QQ：") + gInfo[11]));
 
     gUseIme = number(firstLine(recordFile(kImeOptionFile))) != 0;
+    engine::inputMethod().useIme = [] { return gUseIme; };
 
     setCaption(QStringLiteral("全域岗位人员电脑应用技能测评练习系统"));
     LblCaption->move(240 * gScaleX, 120 * gScaleY);

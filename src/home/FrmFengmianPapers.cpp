@@ -10,6 +10,7 @@
 #include "SessionSlot.h"
 #include "SessionStart.h"
 #include "engine/Session.h"
+#include "session/SessionState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/ErrorReport.h"
@@ -154,8 +155,8 @@ void FrmFengmian::buildPaperPage() {
         LblShiJuanCCC[p]->move(left + 1800 * gScaleX, LblShiJuanSSSS[p]->Top());
         LblShiJuanCuoTi[p]->move(left + 2520 * gScaleX, LblShiJuanSSSS[p]->Top());
         LblShiJuanDel[p]->move(LblShiJuanCCC[p]->Left(), title.Top() + 15 * gScaleY);
-        for (auto* labels : {&LblShiJuanTime, &LblShiJuanSSSS, &LblShiJuanScore, &LblShiJuanCCC, &LblShiJuanCuoTi,
-                             &LblShiJuanDel})
+        for (auto* labels :
+             {&LblShiJuanTime, &LblShiJuanSSSS, &LblShiJuanScore, &LblShiJuanCCC, &LblShiJuanCuoTi, &LblShiJuanDel})
             labels->at(p)->setFontSize(9 * gScaleX);
         LblShiJuanScore[p]->setCaption(QString());
         LblShiJuanScore[p]->setAlignment(2);
@@ -257,8 +258,8 @@ void FrmFengmian::startPaper(int Index) {
         raiseError(QStringLiteral("clickbotn"), kErrFileNotFound);
         return;
     }
-    const int kind = slot < kFirstRandomSlot ? kKindFixedPaper : kKindRandomPaper;
-    const int set = slot < kFirstRandomSlot ? slot : kWorkSlot - kKindRandomPaper;
+    const int kind = slot < kFirstRandomSlot ? session::kKindFixedPaper : session::kKindRandomPaper;
+    const int set = slot < kFirstRandomSlot ? slot : kWorkSlot - session::kKindRandomPaper;
     InitShiTi(*line, kind + set);
     if (gQuestionCount <= 0)
         return;
@@ -281,9 +282,10 @@ void FrmFengmian::LblShiJuanCCC_Click(int Index) {
     if (QFileInfo::exists(path))
         list = platform::trimSpaces(platform::TextFile::readLine(path, 1).value_or(QString()));
     if (list.isEmpty()) {
-        QlMsgBox::ask(QStringLiteral("没有生成错题"),
-                      QStringLiteral("\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。"),
-                      QlMsgBox::Icon::Question);
+        QlMsgBox::ask(
+            QStringLiteral("没有生成错题"),
+            QStringLiteral("\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。"),
+            QlMsgBox::Icon::Question);
         return;
     }
     InitShiTi(list, kWorkSlot);
@@ -292,8 +294,8 @@ void FrmFengmian::LblShiJuanCCC_Click(int Index) {
     gPaperSlot = Index;
     gSessionMode = kModePractice;
     gQuestionNo = 1;
-    gSessionKind = kKindPaperWrong;
-    gSetNo = kWorkSlot - kKindPaperWrong;
+    gSessionKind = session::kKindPaperWrong;
+    gSetNo = kWorkSlot - session::kKindPaperWrong;
     for (int i = 1; i <= gQuestionCount; ++i) {
         gQuestionState.set(i, 0);
         gDoneMarks.set(i, QStringLiteral("F"));

@@ -9,6 +9,7 @@
 #include "SessionSlot.h"
 #include "SessionStart.h"
 #include "engine/Session.h"
+#include "session/SessionState.h"
 #include "platform/Text.h"
 #include "shell/Globals.h"
 #include "shell/QlMsgBox.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kUnitsPerGroup = 10;
 constexpr int kFirstUnitRow = 50;
 constexpr int kLastUnitRow = 69;
-constexpr double kBarBase = 5550;     // the bars stand on this line
+constexpr double kBarBase = 5550;       // the bars stand on this line
 constexpr double kBarFullHeight = 3570; // a bar of the whole count
 constexpr double kBarWidth = 900;
 constexpr double kLearnedBarLeft = 4410 + 1500;
@@ -115,7 +116,7 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     const QStringList flags = LearnedFlags::refresh(papers);
     for (int u = 0; u < kUnitRows; ++u) {
         auto& row = gUnitInfo[std::size_t(u)];
-        if (u < gUnitCount) {
+        if (u < session::gUnitCount) {
             const QString line = platform::trimSpaces(flags.value(u));
             row[2] = QString::number(line.size());
             row[3] = QString::number(line.count(u'F'));
@@ -153,11 +154,11 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     }
     ClickBotn[48]->setEnabled(true);
     ClickBotn[47]->setCaption(QStringLiteral("1-10单元"));
-    ClickBotn[48]->setCaption(QStringLiteral("11-%1单元").arg(gUnitCount));
-    if (gUnitCount <= kUnitsPerGroup) {
+    ClickBotn[48]->setCaption(QStringLiteral("11-%1单元").arg(session::gUnitCount));
+    if (session::gUnitCount <= kUnitsPerGroup) {
         ClickBotn[48]->setEnabled(false);
         ClickBotn[48]->setCaption(QString());
-        ClickBotn[47]->setCaption(QStringLiteral("1-%1单元").arg(gUnitCount));
+        ClickBotn[47]->setCaption(QStringLiteral("1-%1单元").arg(session::gUnitCount));
     }
 
     ImgUnitGezi->move(2730 * gScaleX, 1680 * gScaleY);
@@ -200,8 +201,8 @@ void FrmFengmian::openUnitPage() {
         if (notLearned / total > 0.2)
             break;
     }
-    if (u > gUnitCount - 1)
-        u = gUnitCount - 1;
+    if (u > session::gUnitCount - 1)
+        u = session::gUnitCount - 1;
     ClickBotn_Click(kFirstUnitRow + u);
     PicAd->setVisible(true);
 }
@@ -211,7 +212,7 @@ void FrmFengmian::showUnitGroup(int group) {
     loadUiPicture(*ClickBotn[48], group == 1 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
     for (int i = kFirstUnitRow; i <= kLastUnitRow; ++i)
         ClickBotn[i]->setVisible((i - kFirstUnitRow) / kUnitsPerGroup == group);
-    for (int i = kFirstUnitRow + std::max(0, gUnitCount); i <= kLastUnitRow; ++i)
+    for (int i = kFirstUnitRow + std::max(0, session::gUnitCount); i <= kLastUnitRow; ++i)
         ClickBotn[i]->setVisible(false);
 }
 
@@ -221,7 +222,7 @@ void FrmFengmian::showUnitFigures(int Index) {
     double notLearned = 0;
     if (Index == 49) {
         LblUnitDQCAP[1]->setCaption(QStringLiteral("所有题库中题目"));
-        for (int u = 0; u < gUnitCount && u < kUnitRows; ++u) {
+        for (int u = 0; u < session::gUnitCount && u < kUnitRows; ++u) {
             total += column(u, 2);
             notLearned += column(u, 3);
         }
@@ -268,10 +269,11 @@ void FrmFengmian::startUnitPractice() {
     using namespace engine;
     PicAd->setVisible(true);
     if (SelectedUnit < 0 || SelectedUnit >= kUnitRows) {
-        QlMsgBox::ask(QStringLiteral("单元练习"),
-                      QStringLiteral("\r\n本模块共有%1单元\r\n\r\n请先点击左边单元名称选择您要学习的单元，再点开始学习！")
-                          .arg(gUnitCount),
-                      QlMsgBox::Icon::Notice);
+        QlMsgBox::ask(
+            QStringLiteral("单元练习"),
+            QStringLiteral("\r\n本模块共有%1单元\r\n\r\n请先点击左边单元名称选择您要学习的单元，再点开始学习！")
+                .arg(session::gUnitCount),
+            QlMsgBox::Icon::Notice);
         return;
     }
     const int u = SelectedUnit;
@@ -284,7 +286,7 @@ void FrmFengmian::startUnitPractice() {
             return;
         gSessionMode = kModePractice;
         gQuestionNo = 1;
-        gSessionKind = kKindUnitAll;
+        gSessionKind = session::kKindUnitAll;
         gSetNo = u;
         gQuestionCount = count;
         for (int i = 1; i <= count; ++i) {
@@ -315,7 +317,7 @@ void FrmFengmian::startUnitPractice() {
     InitShiTi(list, kWorkSlot);
     if (gQuestionCount <= 0)
         return;
-    gSessionKind = learned ? kKindUnitLearned : kKindUnitNotLearned;
+    gSessionKind = learned ? session::kKindUnitLearned : session::kKindUnitNotLearned;
     gSetNo = kWorkSlot - gSessionKind;
     gPaperSlot = u;
     for (int i = 1; i <= gQuestionCount; ++i) {

@@ -1,10 +1,10 @@
 #include "SessionStart.h"
 
 #include "HomeFiles.h"
-#include "HomeGlobals.h"
 #include "SessionSlot.h"
 #include "SessionWindows.h"
 #include "engine/Session.h"
+#include "session/SessionState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/ErrorReport.h"
@@ -26,7 +26,7 @@ SessionOpener& opener() {
 } // namespace
 
 bool isExamKind(int kind) {
-    return kind == kKindFixedPaper || kind == kKindRandomPaper;
+    return kind == session::kKindFixedPaper || kind == session::kKindRandomPaper;
 }
 
 void buildFirstLineTable(const QStringList& indexLines) {
@@ -35,7 +35,7 @@ void buildFirstLineTable(const QStringList& indexLines) {
     gFirstLine.set(1, 1);
     int k = 0;
     for (const QString& line : indexLines) {
-        gIndexLine = line;
+        session::gIndexLine = line;
         if (platform::trimSpaces(line).isEmpty())
             break;
         ++k;
@@ -48,16 +48,16 @@ bool prepareSession() {
     const int fileNumber = engine::gSessionKind + shell::gSetNo;
     engine::gTextsFile = bankFile(kTextsFile);
     engine::gStepsFile = stepsFilePath(fileNumber);
-    gIndexFile = indexFilePath(fileNumber);
+    session::gIndexFile = indexFilePath(fileNumber);
 
-    const auto index = platform::TextFile::readAll(gIndexFile);
+    const auto index = platform::TextFile::readAll(session::gIndexFile);
     if (!index) {
         shell::raiseError(kTag, shell::kErrFileNotFound);
         return false;
     }
     engine::gQuestionNo = 1;
     engine::gStepNo = 1;
-    gMinutesLeft = kExamMinutes;
+    session::gMinutesLeft = session::kExamMinutes;
     buildFirstLineTable(*index);
 
     const auto flaggedLine = platform::TextFile::readLine(recordFile(kFlaggedCodesFile), 1);

@@ -8,18 +8,6 @@
 // the first-line table, the flagged marks, and the opening of its windows.
 namespace home {
 
-// Session kinds (gSessionKind); kind + gSetNo is the file number of the session's pair.
-enum SessionKind {
-    kKindFixedPaper = 0,
-    kKindPaperWrong = 2,
-    kKindUnitLearned = 5,
-    kKindUnitNotLearned = 6,
-    kKindRandomPaper = 8,
-    kKindUnitAll = 20,
-};
-
-inline constexpr int kExamMinutes = 50;
-
 // Kinds 0 and 8 are examinations; every other kind is a practice.
 bool isExamKind(int kind);
 
@@ -35,9 +23,9 @@ bool prepareSession();
 // The table is emptied first, so nothing of an earlier session's table remains.
 void buildFirstLineTable(const QStringList& indexLines);
 
-// Opens the windows of a prepared session. Until the examination login exists an examination opens
-// the question bar in examination mode just as a practice opens it. Tests put a recorder here; an
-// empty opener restores the real one.
+// Opens the windows of a prepared session: the question bar and the simulated desktop, the bar
+// showing the button set of the session's mode (an examination's has hand-in and the clock). Tests
+// put a recorder here; an empty opener restores the real one.
 using SessionOpener = std::function<void(bool examination)>;
 void setSessionOpener(SessionOpener opener);
 void openSessionWindows(bool examination);

@@ -3,6 +3,7 @@
 #include "desktop/HotSpots.h"
 #include "engine/FrmMain.h"
 #include "forms/Form.h"
+#include "forms/Timer.h"
 #include "session/FrmTm.h"
 
 namespace home {
@@ -12,10 +13,13 @@ void showSessionWindows(bool) {
     // so they are handed to it before it is first shown.
     desktop::install();
     session::install();
+    // Touching the bar loads it with the first question; its timers show the question again once
+    // the starting click has returned, and the button set of the session's mode.
     session::FrmTm& bar = forms::form<session::FrmTm>();
+    bar.TimerREDO->setEnabled(true);
+    bar.TimKsModel->setEnabled(true);
     bar.show();
     forms::form<engine::FrmMain>().show();
-    bar.DqExam();
 }
 
 } // namespace home

@@ -361,7 +361,7 @@ void TestStepRecord::fields_data() {
     row("no menu override: the action code", B().actionCode(u"3105").str(), "menuOverride", "no|3105|3105");
     row("menu override R3105", B().actionCode(u"0001").menuOverride(u"3105").str(), "menuOverride", "yes|3105|3105");
     row("menu override R8203", B().menuOverride(u"8203").str(), "menuOverride", "yes|6203|8203");
-    row("menu override RA203", B().menuOverride(u"A203").str(), "menuOverride", "yes|0|6203");
+    row("menu override RA203", B().menuOverride(u"A203").str(), "menuOverride", "yes|6203|6203");
     row("pointer standard 11", B().pointerShape(u'S', u"11").str(), "pointer", "S|11|11");
     row("pointer cursor file 03", B().pointerShape(u'M', u"03").str(), "pointer", "M|3|03");
     row("drop jump", B().dropJump(7).str(), "dropJump", "7");

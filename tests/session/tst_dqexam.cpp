@@ -6,6 +6,7 @@
 #include "forms/Label.h"
 #include "forms/Timer.h"
 #include "session/FrmTm.h"
+#include "shell/Globals.h"
 
 #include <QTest>
 
@@ -49,15 +50,15 @@ void TestDqExam::resume_data() {
                                                                                       "gQuestionState=1",
                                                                                       "Image1.picture=PIC002",
                                                                                       "form.picture=BACK01",
-                                                                                      "LblBiao=第1题 (未完成)",
+                                                                                      "LblBiao=Wi 1单元1/3题(未完成)",
                                                                                       "LblUnit=未完成的题目 1 2",
                                                                                       "Timer2=0"};
     QTest::newRow("resumes at the end record: the end scene again, solved once")
         << 3 << 5 << 2 << "F"
-        << QStringList{"gStepNo=3", "gQuestionState=5", "LblSuccess.visible=1", "LblBiao=第1题 (已完成)",
+        << QStringList{"gStepNo=3", "gQuestionState=5", "LblSuccess.visible=1", "LblBiao=Wi 1单元1/3题(已完成)",
                        "LblUnit=未完成的题目 2"};
     QTest::newRow("a question done before reads done")
-        << 1 << 0 << 2 << "T" << QStringList{"gStepNo=1", "LblBiao=第1题 (已完成)"};
+        << 1 << 0 << 2 << "T" << QStringList{"gStepNo=1", "LblBiao=Wi 1单元1/3题(已完成)"};
     QTest::newRow("hints end with the question") << 1 << 1 << 1 << "F" << QStringList{"LHelp.visible=0"};
     QTest::newRow("an exam stays an exam") << 1 << 1 << 3 << "F" << QStringList{"gQuestionState=1"};
 }
@@ -72,6 +73,9 @@ void TestDqExam::resume() {
     m_fixture->setQuestion({StepRecordBuilder().image(1, 0, 0, u"PIC001").hint(300, 300).hintLine(6).str(),
                             StepRecordBuilder().image(1, 0, 0, u"888888").hint(300, 300).hintLine(6).str(),
                             StepRecordBuilder().actionCode(u"9999").str()});
+    engine::gSessionKind = 20;
+    shell::gSetNo = 0;
+    shell::gModuleName = QStringLiteral("Windows XP");
     FrmTm& bar = forms::form<FrmTm>();
     FrmMain& m = m_fixture->desk(); // its first load starts questions 1 to 40 afresh
     engine::gResumeStep.set(1, resumeStep);

@@ -14,8 +14,8 @@ namespace mkinstall {
 // like "icon.mycomputer" or "btn.ok"; the bank's step records take their target areas from them,
 // so a picture and its questions never disagree.
 struct Scene {
-    QString name;  // what the questions call it: "desktop", "startmenu", ...
-    QString id;    // the picture's six-character name in the bank
+    QString name; // what the questions call it: "desktop", "startmenu", ...
+    QString id;   // the picture's six-character name in the bank
     QImage image;
     QHash<QString, QRect> spots;
 };

@@ -1,0 +1,55 @@
+#include "ContextMenuFile.h"
+
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace engine {
+
+int ContextMenuFile::groupOf(int code) {
+    switch (code / 1000) {
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+    case 8:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::optional<QStringList> ContextMenuFile::record(const QString& path, int group, int record) {
+    const QFileInfo info(path);
+    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
+    if (!lines)
+        return std::nullopt;
+    const qsizetype after =
+        std::max<qsizetype>(0, qsizetype(record - 1) * kRecordLines + qsizetype(group - 1) * kGroupLines);
+    QStringList result;
+    for (int i = 0; i < kRecordLines; ++i)
+        result += after + i < lines->size() ? lines->at(after + i) : QString();
+    return result;
+}
+
+QStringList ContextMenuFile::entries(QStringView line) {
+    QStringList texts;
+    qsizetype from = 0;
+    while (texts.size() < kMaxEntries) {
+        const qsizetype bar = line.indexOf(u'|', from);
+        if (bar < 0) {
+            texts += line.mid(from).toString();
+            break;
+        }
+        texts += line.mid(from, bar - from).toString();
+        from = bar + 1;
+    }
+    return texts;
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+namespace engine {
+
+// The context-menu file "sMenu.sys" of the program folder: four groups of nine records of fifteen
+// lines each. A record's lines 2, 5, 8, 11 and 13 are sub-menu headers, 3, 6, 9, 12 and 14 their
+// entries, and 4, 7, 10 and 15 the lists of top-level entries; a header or top-level list "0" is
+// absent. A MenuCode's thousands digit names the group, its hundreds digit the record.
+class ContextMenuFile {
+public:
+    static constexpr int kRecordLines = 15;
+    static constexpr int kGroupLines = 9 * kRecordLines;
+    static constexpr int kMaxEntries = 10;
+    static constexpr char16_t kFileName[] = u"sMenu.sys";
+    static constexpr char16_t kAbsent[] = u"0";
+
+    // 3 gives group 1, 4 group 2, 5 group 3, 6 and 8 group 4; any other thousands digit 0.
+    static int groupOf(int code);
+    // The fifteen lines after line (record - 1) * 15 + (group - 1) * 135 (from line 1 when that is
+    // below 1); lines the file does not have are empty. Nothing when the file cannot be read.
+    static std::optional<QStringList> record(const QString& path, int group, int record);
+    // The "|"-separated texts of an entry list, at most ten; a "|" at the end gives an empty last text.
+    static QStringList entries(QStringView line);
+};
+
+} // namespace engine

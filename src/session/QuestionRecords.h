@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace session {
+
+// The question records of the records folder: one-line files that remember between runs which
+// questions were flagged, which went into the wrong-question book, which of both lists were solved
+// again in a review, and which questions of each paper were not solved in its last examination.
+// The bar's practice finish, the score report and the home form all change them through here, so
+// every writer keeps a code list and its review flags in step.
+//
+// A code list is four-character question codes without separators; a review-flag line has one
+// character per code ("T" solved in a review, "F" not yet). A reader takes the first line trimmed;
+// a missing file is an empty line. A writer replaces the file whole.
+class QuestionRecords {
+public:
+    static inline const QString kFlaggedCodes = QStringLiteral("288862");
+    static inline const QString kFlaggedState = QStringLiteral("288872");
+    static inline const QString kWrongCodes = QStringLiteral("288863");
+    static inline const QString kWrongState = QStringLiteral("288873");
+    static inline const QString kLearnedFlags = QStringLiteral("288893");
+    static constexpr int kCodeWidth = 4;
+    static constexpr int kLearnedReadLines = 26; // learned-flag rows read: units 0 to 25
+
+    enum class List { Flagged, Wrong };
+
+    // "1824" and the paper slot as two digits (the last two of a longer number).
+    static QString paperWrongName(int slot);
+    static QString recordPath(const QString& name); // records folder & name & ".mxy"
+
+    static QString readLine(const QString& name);
+    static bool writeLine(const QString& name, const QString& line);
+
+    // A code list and its review flags, the flags brought to one character per code.
+    struct Pair {
+        QString codes;
+        QString flags;
+    };
+    static Pair readPair(List list);
+    static bool writePair(List list, const Pair& pair);
+
+    // The code of session question q: the numeric value of its code with four digits.
+    static QString codeOf(int q);
+    // "_" before every code, so a code cannot match across two neighbours.
+    static QString joined(const QString& codes);
+    // Padded with "F" or cut to `count` characters.
+    static QString fitted(const QString& flags, int count);
+    static QStringList codesOf(const QString& codes);
+
+    // The update rules, numbered as the score report and the finish refer to them.
+    static void addFlagged();                                          // 1: flagged questions not listed yet
+    static void removeUnflagged();                                     // 2: listed questions no longer flagged
+    static void markReviewedByPosition(List list);                     // 3: kinds 9 and 12
+    static void markReviewedNotReviewed(List list);                    // 4: kinds 10 and 13
+    static void addWrong(const QStringList& codes);                    // 5: unsolved exam questions
+    static void replacePaperWrong(int slot, const QStringList& codes); // 6
+    static void prunePaperWrong(int slot);                             // 7: kind 2, drops the solved ones
+
+    // The learned flags: rows of "T"/"F", one row per unit.
+    static QStringList readLearned();
+    // Writes rows 0 to unitCount - 1 (missing rows empty), each with its line end; with no units
+    // known it writes nothing.
+    static bool writeLearned(const QStringList& rows, int unitCount);
+    // Character `position` (from 1) of a row set to "T"; a shorter row is padded with "F" first.
+    static QString markedAt(const QString& row, int position);
+
+    static bool isSolved(int q);
+    static bool isFlagged(int q);
+};
+
+} // namespace session

@@ -1,0 +1,142 @@
+#include "HomeBank.h"
+#include "engine/Session.h"
+#include "home/SessionSlot.h"
+#include "home/SessionStart.h"
+
+#include <QtTest>
+
+using namespace engine;
+
+namespace {
+
+// "3.2" stands for unit 3, question 2 of the fixture bank.
+struct Served {
+    int unit;
+    int question;
+};
+
+QList<Served> parse(const QStringList& served) {
+    QList<Served> out;
+    for (const QString& s : served)
+        out.append({s.section(u'.', 0, 0).toInt(), s.section(u'.', 1, 1).toInt()});
+    return out;
+}
+
+// Step counts of the fixture units, question by question.
+const QList<int> kUnit0{2};
+const QList<int> kUnit1{2, 3};
+const QList<int> kUnit3{4, 6, 5};
+
+QList<int> countsOf(int unit) {
+    return unit == 0 ? kUnit0 : unit == 1 ? kUnit1 : kUnit3;
+}
+
+} // namespace
+
+class TestSessionSlot : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_bank = std::make_unique<HomeBank>();
+        m_bank->unit(0, kUnit0);
+        m_bank->unit(1, kUnit1);
+        m_bank->unit(3, kUnit3);
+    }
+    void cleanup() { m_bank.reset(); }
+
+    void initShiTi_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("served"); // unit.question per slot question, in order
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("empty list") << "" << QStringList{} << QStringList{};
+        QTest::newRow("one code") << "0102" << QStringList{"1.2"} << QStringList{"0102"};
+        QTest::newRow("the two codes 0302 and 0301")
+            << "03020301" << QStringList{"3.2", "3.1"} << QStringList{"0302", "0301"};
+        QTest::newRow("6 characters: second code from the last two")
+            << "030201" << QStringList{"3.2", "0.1"} << QStringList{"0302", "0001"};
+        QTest::newRow("10 characters: two codes")
+            << "0302030101" << QStringList{"3.2", "3.1"} << QStringList{"0302", "0301"};
+        QTest::newRow("2 characters: no code") << "03" << QStringList{} << QStringList{};
+        QTest::newRow("a code twice is two questions")
+            << "01020102" << QStringList{"1.2", "1.2"} << QStringList{"0102", "0102"};
+        QTest::newRow("question 00 is question 1") << "0300" << QStringList{"3.1"} << QStringList{"0300"};
+        QTest::newRow("question past the unit is its last") << "0309" << QStringList{"3.3"} << QStringList{"0309"};
+        QTest::newRow("leading blanks in a code") << " 301" << QStringList{"3.1"} << QStringList{"0301"};
+        QTest::newRow("unit without files is left out") << "05010301" << QStringList{"3.1"} << QStringList{"0301"};
+        QTest::newRow("unit past the unit files is left out")
+            << "25010101" << QStringList{"1.1"} << QStringList{"0101"};
+    }
+    void initShiTi() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, served);
+        QFETCH(QStringList, codes);
+        // Entries past the list keep what they held (for an empty list, all of them).
+        gQuestionCodes.set(codes.size() + 1, QStringLiteral("after"));
+
+        home::InitShiTi(list, 4);
+
+        QStringList index, steps;
+        for (const Served& s : parse(served)) {
+            const int count = countsOf(s.unit).value(s.question - 1);
+            index << HomeBank::indexLine(s.unit, s.question, count);
+            for (int k = 1; k <= count; ++k)
+                steps << HomeBank::stepLine(s.unit, s.question, k);
+        }
+        QCOMPARE(m_bank->bankLines("288854"), index);
+        QCOMPARE(m_bank->bankLines("288804"), steps);
+        // Every line written ends with CR LF.
+        QCOMPARE(m_bank->bankBytes("288854").count("\r\n"), index.size());
+        QCOMPARE(gQuestionCount, codes.size());
+        for (int k = 1; k <= codes.size(); ++k)
+            QCOMPARE(gQuestionCodes.value(k), codes[k - 1]);
+        QCOMPARE(gQuestionCodes.value(codes.size() + 1), QStringLiteral("after"));
+    }
+
+    // A slot is rebuilt from scratch: nothing of its earlier questions is left.
+    void initShiTiReplacesTheSlot() {
+        home::InitShiTi(QStringLiteral("030303020301"), 19);
+        home::InitShiTi(QStringLiteral("0101"), 19);
+        QCOMPARE(m_bank->bankLines("288869"), QStringList{HomeBank::indexLine(1, 1, 2)});
+        QCOMPARE(m_bank->bankLines("288819").size(), 2);
+    }
+
+    void firstLineTable_data() {
+        QTest::addColumn<QStringList>("index");
+        QTest::addColumn<QList<int>>("firstLines"); // entries 1, 2, ...; the next entry must be 0
+        QTest::newRow("step counts 6, 4, 5")
+            << QStringList{HomeBank::indexLine(3, 2, 6), HomeBank::indexLine(3, 1, 4), HomeBank::indexLine(3, 3, 5)}
+            << QList<int>{1, 7, 11, 16};
+        QTest::newRow("a blank line ends the table")
+            << QStringList{HomeBank::indexLine(1, 1, 2), QStringLiteral("   "), HomeBank::indexLine(1, 2, 3)}
+            << QList<int>{1, 3};
+        QTest::newRow("no lines") << QStringList{} << QList<int>{1};
+        QTest::newRow("step count with a blank") << QStringList{QStringLiteral("0101 3text")} << QList<int>{1, 4};
+    }
+    void firstLineTable() {
+        QFETCH(QStringList, index);
+        QFETCH(QList<int>, firstLines);
+        // An earlier session's longer table must not show through.
+        for (int k = 1; k <= 10; ++k)
+            gFirstLine.set(k, 99);
+        home::buildFirstLineTable(index);
+        for (int k = 1; k <= firstLines.size(); ++k)
+            QCOMPARE(gFirstLine.value(k), firstLines[k - 1]);
+        QCOMPARE(gFirstLine.value(firstLines.size() + 1), 0);
+    }
+
+    // 500 questions fill entries 1 to 500 and nothing past them.
+    void firstLineTableOf500() {
+        QStringList index;
+        for (int q = 0; q < 501; ++q)
+            index << HomeBank::indexLine(1, 1, 2);
+        home::buildFirstLineTable(index);
+        QCOMPARE(gFirstLine.value(500), 1 + 499 * 2);
+        QCOMPARE(gFirstLine.value(501), 0);
+    }
+
+private:
+    std::unique_ptr<HomeBank> m_bank;
+};
+
+QTEST_MAIN(TestSessionSlot)
+#include "tst_sessionslot.moc"

@@ -1,0 +1,178 @@
+#include "BarSession.h"
+#include "SessionFixture.h"
+
+#include "engine/Session.h"
+#include "platform/TextFile.h"
+#include "session/QuestionRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+using session::QuestionRecords;
+using testsupport::SessionFixture;
+
+namespace {
+
+enum Rule { AddFlagged, RemoveUnflagged, ReviewByPosition, ReviewNotReviewed, AddWrong, ReplacePaper, PrunePaper };
+
+// "name=line" entries: the record files before and after.
+void writeRecords(const QStringList& entries) {
+    for (const QString& entry : entries)
+        QuestionRecords::writeLine(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+}
+
+} // namespace
+
+class TestQuestionRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_bank = std::make_unique<SessionFixture>();
+        QDir(m_bank->programFolder()).mkpath(QStringLiteral("ksdata"));
+    }
+    void cleanup() { m_bank.reset(); }
+
+    void rules_data();
+    void rules();
+    void readingMissingFiles();
+    void learnedRows();
+
+private:
+    std::unique_ptr<SessionFixture> m_bank;
+};
+
+void TestQuestionRecords::rules_data() {
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("codes"); // session questions' codes
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("rule 1: a new flagged code goes last with F, a listed one is not added again")
+        << int(AddFlagged) << QStringList{"288862=0101", "288872=T"} << QStringList{"0101", "0102", "0103"}
+        << QList<int>{3, 6, 1} << QStringList{"288862=01010102", "288872=TF"};
+    QTest::newRow("rule 1: a short flag line is padded with F however many are missing")
+        << int(AddFlagged) << QStringList{"288862=010101020103", "288872="} << QStringList{"0201"} << QList<int>{0}
+        << QStringList{"288862=010101020103", "288872=FFF"};
+    QTest::newRow("rule 1: a long flag line is cut to the codes")
+        << int(AddFlagged) << QStringList{"288862=0101", "288872=TFT"} << QStringList{"0201"} << QList<int>{2}
+        << QStringList{"288862=01010201", "288872=TF"};
+    QTest::newRow("rule 1: codes written as numbers with four digits")
+        << int(AddFlagged) << QStringList{} << QStringList{"105", " 0307"} << QList<int>{2, 7}
+        << QStringList{"288862=01050307", "288872=FF"};
+    QTest::newRow("rule 2: unflagging removes the code and exactly its flag")
+        << int(RemoveUnflagged) << QStringList{"288862=010101020103", "288872=TFT"} << QStringList{"0102", "0103"}
+        << QList<int>{5, 2} << QStringList{"288862=01010103", "288872=TT"};
+    QTest::newRow("rule 2: two removals look positions up in the shrunk list")
+        << int(RemoveUnflagged) << QStringList{"288862=0101010201030104", "288872=TFTF"} << QStringList{"0101", "0103"}
+        << QList<int>{0, 4} << QStringList{"288862=01020104", "288872=FF"};
+    QTest::newRow("rule 2: a short flag line is padded first, so flags stay with their codes")
+        << int(RemoveUnflagged) << QStringList{"288862=010101020103", "288872=T"} << QStringList{"0101"}
+        << QList<int>{1} << QStringList{"288862=01020103", "288872=FF"};
+    QTest::newRow("rule 2: a code cannot match across two neighbours")
+        << int(RemoveUnflagged) << QStringList{"288862=01020304", "288872=TT"} << QStringList{"0203"} << QList<int>{0}
+        << QStringList{"288862=01020304", "288872=TT"};
+    QTest::newRow("rule 3: solved questions mark their own positions")
+        << int(ReviewByPosition) << QStringList{"288863=010101020103", "288873=FFF"}
+        << QStringList{"0101", "0102", "0103"} << QList<int>{4, 1, 7}
+        << QStringList{"288873=TFT", "288863=010101020103"};
+    QTest::newRow("rule 4: TFTF with both questions solved")
+        << int(ReviewNotReviewed) << QStringList{"288863=0101010201030104", "288873=TFTF"}
+        << QStringList{"0102", "0104"} << QList<int>{5, 4} << QStringList{"288873=TTTT"};
+    QTest::newRow("rule 4: TFTF with only the second question solved")
+        << int(ReviewNotReviewed) << QStringList{"288863=0101010201030104", "288873=TFTF"}
+        << QStringList{"0102", "0104"} << QList<int>{1, 4} << QStringList{"288873=TFTT"};
+    QTest::newRow("rule 5: unsolved exam questions join the book once, as F")
+        << int(AddWrong) << QStringList{"288863=0101", "288873=T"} << QStringList{"0101", "0105"} << QList<int>{0, 0}
+        << QStringList{"288863=01010105", "288873=TF"};
+    QTest::newRow("rule 6: a paper's list is replaced")
+        << int(ReplacePaper) << QStringList{"182403=0909"} << QStringList{"0101", "0105"} << QList<int>{0, 0}
+        << QStringList{"182403=01010105"};
+    QTest::newRow("rule 6: nothing unsolved leaves an empty line")
+        << int(ReplacePaper) << QStringList{"182403=0909"} << QStringList{} << QList<int>{} << QStringList{"182403="};
+    QTest::newRow("rule 7: solved questions 1 and 3 leave codes 2 and 4")
+        << int(PrunePaper) << QStringList{"182403=0101010201030104"} << QStringList{"0101", "0102", "0103", "0104"}
+        << QList<int>{4, 3, 7, 0} << QStringList{"182403=01020104"};
+}
+
+void TestQuestionRecords::rules() {
+    QFETCH(int, rule);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, codes);
+    QFETCH(QList<int>, states);
+    QFETCH(QStringList, after);
+
+    writeRecords(before);
+    engine::gQuestionCount = int(codes.size());
+    for (int q = 1; q <= codes.size(); ++q) {
+        engine::gQuestionCodes.set(q, codes[q - 1]);
+        engine::gQuestionState.set(q, states.value(q - 1));
+    }
+    switch (Rule(rule)) {
+    case AddFlagged:
+        QuestionRecords::addFlagged();
+        break;
+    case RemoveUnflagged:
+        QuestionRecords::removeUnflagged();
+        break;
+    case ReviewByPosition:
+        QuestionRecords::markReviewedByPosition(QuestionRecords::List::Wrong);
+        break;
+    case ReviewNotReviewed:
+        QuestionRecords::markReviewedNotReviewed(QuestionRecords::List::Wrong);
+        break;
+    case AddWrong:
+        QuestionRecords::addWrong(codes);
+        break;
+    case ReplacePaper: {
+        QStringList unsolved;
+        for (int q = 1; q <= codes.size(); ++q)
+            if (states.value(q - 1) < 4)
+                unsolved += codes[q - 1];
+        QuestionRecords::replacePaperWrong(3, unsolved);
+        break;
+    }
+    case PrunePaper:
+        QuestionRecords::prunePaperWrong(3);
+        break;
+    }
+
+    for (const QString& entry : after) {
+        const QString name = entry.section(u'=', 0, 0);
+        QCOMPARE(name + u'=' + QuestionRecords::readLine(name), entry);
+        // Written whole with its line end.
+        QVERIFY(QFile::exists(QuestionRecords::recordPath(name)));
+    }
+}
+
+void TestQuestionRecords::readingMissingFiles() {
+    QCOMPARE(QuestionRecords::readLine(QStringLiteral("288862")), QString());
+    QCOMPARE(QuestionRecords::paperWrongName(3), QStringLiteral("182403"));
+    QCOMPARE(QuestionRecords::paperWrongName(20), QStringLiteral("182420"));
+    platform::TextFile::writeWhole(QuestionRecords::recordPath(QStringLiteral("288862")), {"  01010102 ", "0909"});
+    QCOMPARE(QuestionRecords::readLine(QStringLiteral("288862")), QStringLiteral("01010102"));
+}
+
+void TestQuestionRecords::learnedRows() {
+    QCOMPARE(QuestionRecords::markedAt(QStringLiteral("FF"), 4), QStringLiteral("FFFT"));
+    QCOMPARE(QuestionRecords::markedAt(QStringLiteral("FFF"), 2), QStringLiteral("FTF"));
+    QCOMPARE(QuestionRecords::markedAt(QStringLiteral("FFF"), 0), QStringLiteral("FFF"));
+    QStringList rows;
+    for (int i = 0; i < 30; ++i)
+        rows += QStringLiteral("F%1").arg(i);
+    platform::TextFile::writeWhole(QuestionRecords::recordPath(QStringLiteral("288893")), rows);
+    QCOMPARE(QuestionRecords::readLearned().size(), 26);
+    QVERIFY(!QuestionRecords::writeLearned({}, 0)); // no unit count known: the file is kept
+    QCOMPARE(QuestionRecords::readLearned().size(), 26);
+    QVERIFY(QuestionRecords::writeLearned(QuestionRecords::readLearned(), 2));
+    QFile file(QuestionRecords::recordPath(QStringLiteral("288893")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("F0\r\nF1\r\n"));
+}
+
+QTEST_MAIN(TestQuestionRecords)
+#include "tst_questionrecords.moc"

@@ -1,0 +1,336 @@
+#include "SampleBank.h"
+
+#include "InstallFolder.h"
+#include "SampleScenes.h"
+#include "support/StepRecordBuilder.h"
+
+#include <QHash>
+
+#include <cstdio>
+
+namespace mkinstall {
+
+namespace {
+
+constexpr int kTwips = 15; // twips to a pixel of the design screen
+constexpr int kFirstUnitFile = 20;
+constexpr int kIndexOffset = 50;
+constexpr int kUnitCount = 5;
+
+// What a step asks of the user.
+enum class Act {
+    Click,         // a left click on the spot
+    DoubleClick,   // a double-click on the spot
+    TypeThenClick, // the answer typed into the box, then a click on the spot
+    TypeEnter,     // the answer typed into the box, then Enter
+    Auto,          // nothing: the step moves on by itself after a second
+};
+
+struct Step {
+    const char16_t* scene;
+    Act act;
+    const char16_t* spot; // clicked spot; for TypeEnter the box
+    const char16_t* hint;
+    const char16_t* answer = nullptr; // accepted answers, "|" between two
+    const char16_t* box = nullptr;    // the answer box of TypeThenClick
+};
+
+struct Question {
+    int unit;
+    const char16_t* text;
+    QList<Step> steps;
+    const char16_t* end; // the scene shown when the question is solved
+};
+
+// Frequent first steps.
+const Step kOpenStart{u"desktop", Act::Click, u"start", u"单击“开始”按钮"};
+Step startItem(const char16_t* spot, const char16_t* hint) {
+    return {u"startmenu", Act::Click, spot, hint};
+}
+
+// clang-format off
+const QList<Question>& questionTable() {
+    static const QList<Question> table{
+        // Unit 0: Windows XP basics
+        {0, u"打开“我的电脑”窗口。", {{u"desktop", Act::DoubleClick, u"icon.mycomputer", u"双击桌面上的“我的电脑”图标"}}, u"mycomputer"},
+        {0, u"打开“我的文档”窗口。", {{u"desktop", Act::DoubleClick, u"icon.mydocs", u"双击桌面上的“我的文档”图标"}}, u"mydocs"},
+        {0, u"打开“回收站”。", {{u"desktop", Act::DoubleClick, u"icon.recycle", u"双击桌面上的“回收站”图标"}}, u"recycle"},
+        {0, u"打开“网上邻居”。", {{u"desktop", Act::DoubleClick, u"icon.network", u"双击桌面上的“网上邻居”图标"}}, u"network"},
+        {0, u"打开“开始”菜单。", {kOpenStart}, u"startmenu"},
+        {0, u"利用“开始”菜单打开“我的电脑”。", {kOpenStart, startItem(u"sm.mycomputer", u"单击“我的电脑”")}, u"mycomputer"},
+        {0, u"利用“开始”菜单打开“控制面板”。", {kOpenStart, startItem(u"sm.control", u"单击“控制面板”")}, u"controlpanel"},
+        {0, u"利用“开始”菜单打开“帮助和支持中心”。", {kOpenStart, startItem(u"sm.help", u"单击“帮助和支持”")}, u"help"},
+        {0, u"利用“开始”菜单注销当前用户。", {kOpenStart, startItem(u"sm.logoff", u"单击“注销”"),
+                                             {u"logoff", Act::Click, u"btn.logoff", u"单击“注销”按钮"}}, u"welcome"},
+        {0, u"利用“开始”菜单关闭计算机。", {kOpenStart, startItem(u"sm.shutdown", u"单击“关闭计算机”"),
+                                           {u"shutdown", Act::Click, u"btn.turnoff", u"单击“关闭”按钮"},
+                                           {u"goodbye", Act::Auto, nullptr, u"正在关机，请稍候"}}, u"goodbye"},
+        {0, u"利用“开始”菜单重新启动计算机。", {kOpenStart, startItem(u"sm.shutdown", u"单击“关闭计算机”"),
+                                               {u"shutdown", Act::Click, u"btn.restart", u"单击“重新启动”按钮"}}, u"restarting"},
+        {0, u"打开 Internet Explorer 浏览器。", {{u"desktop", Act::DoubleClick, u"icon.ie", u"双击桌面上的“Internet Explorer”图标"}}, u"ie"},
+
+        // Unit 1: files and folders
+        {1, u"在“我的电脑”窗口中打开“本地磁盘 (C:)”。", {{u"mycomputer", Act::DoubleClick, u"item.c", u"双击“本地磁盘 (C:)”"}}, u"drivec"},
+        {1, u"在“我的文档”中打开“我的图片”文件夹。", {{u"mydocs", Act::DoubleClick, u"item.pictures", u"双击“我的图片”文件夹"}}, u"mypictures"},
+        {1, u"在“我的文档”中新建一个文件夹，名称为“学习资料”。", {{u"mydocs", Act::Click, u"task.newfolder", u"单击“创建一个新文件夹”"},
+                                                               {u"mydocs.newfolder", Act::TypeEnter, u"field.name", u"输入“学习资料”后按回车键", u"学习资料"}}, u"mydocs.done"},
+        {1, u"清空回收站。", {{u"recycle", Act::Click, u"task.empty", u"单击“清空回收站”"},
+                             {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"recycle.empty"},
+        {1, u"还原回收站中的所有项目。", {{u"recycle", Act::Click, u"task.restore", u"单击“还原所有项目”"}}, u"recycle.empty"},
+        {1, u"在“我的电脑”中打开“共享文档”。", {{u"mycomputer", Act::DoubleClick, u"item.shared", u"双击“共享文档”"}}, u"shared"},
+        {1, u"通过“我的电脑”的“工具”菜单打开“文件夹选项”对话框。", {{u"mycomputer", Act::Click, u"menu.tools", u"单击“工具”菜单"},
+                                                                   {u"mycomputer.tools", Act::Click, u"menu.folderoptions", u"单击“文件夹选项”"}}, u"folderoptions"},
+        {1, u"在“我的电脑”中搜索文件名含“报告”的文件。", {{u"mycomputer", Act::Click, u"tb.search", u"单击工具栏上的“搜索”按钮"},
+                                                          {u"search", Act::TypeThenClick, u"btn.search", u"输入“报告”，再单击“搜索”按钮", u"报告", u"field.name"}}, u"search.results"},
+        {1, u"在“本地磁盘 (C:)”中打开“Program Files”文件夹。", {{u"drivec", Act::DoubleClick, u"item.programfiles", u"双击“Program Files”文件夹"}}, u"programfiles"},
+        {1, u"在“我的电脑”窗口中打开“本地磁盘 (D:)”。", {{u"mycomputer", Act::DoubleClick, u"item.d", u"双击“本地磁盘 (D:)”"}}, u"drived"},
+        {1, u"在“我的文档”中打开“我的音乐”文件夹。", {{u"mydocs", Act::DoubleClick, u"item.music", u"双击“我的音乐”文件夹"}}, u"mymusic"},
+        {1, u"关闭“我的电脑”窗口。", {{u"mycomputer", Act::Click, u"win.close", u"单击窗口右上角的“关闭”按钮"}}, u"desktop"},
+
+        // Unit 2: Control Panel and settings
+        {2, u"在控制面板中打开“日期、时间、语言和区域设置”。", {{u"controlpanel", Act::Click, u"cat.datetime", u"单击“日期、时间、语言和区域设置”"}}, u"datetime.category"},
+        {2, u"在控制面板中打开“日期和时间 属性”对话框。", {{u"controlpanel", Act::Click, u"cat.datetime", u"单击“日期、时间、语言和区域设置”"},
+                                                         {u"datetime.category", Act::Click, u"task.changedate", u"单击“更改日期和时间”"}}, u"datetime"},
+        {2, u"在控制面板中打开“外观和主题”。", {{u"controlpanel", Act::Click, u"cat.appearance", u"单击“外观和主题”"}}, u"appearance"},
+        {2, u"在“外观和主题”中选择一个屏幕保护程序。", {{u"appearance", Act::Click, u"task.screensaver", u"单击“选择一个屏幕保护程序”"}}, u"display.screensaver"},
+        {2, u"在控制面板中打开“用户帐户”。", {{u"controlpanel", Act::Click, u"cat.users", u"单击“用户帐户”"}}, u"users"},
+        {2, u"在控制面板中打开“添加/删除程序”。", {{u"controlpanel", Act::Click, u"cat.addremove", u"单击“添加/删除程序”"}}, u"addremove"},
+        {2, u"在控制面板中打开“打印机和其它硬件”。", {{u"controlpanel", Act::Click, u"cat.printers", u"单击“打印机和其它硬件”"}}, u"printers"},
+        {2, u"把控制面板切换到经典视图。", {{u"controlpanel", Act::Click, u"task.classic", u"单击“切换到经典视图”"}}, u"controlpanel.classic"},
+        {2, u"通过“我的电脑”查看系统信息。", {{u"mycomputer", Act::Click, u"task.sysinfo", u"单击“查看系统信息”"}}, u"sysprops"},
+        {2, u"在“日期和时间 属性”对话框中打开“时区”选项卡。", {{u"datetime", Act::Click, u"tab.timezone", u"单击“时区”选项卡"}}, u"datetime.zone"},
+
+        // Unit 3: accessories
+        {3, u"利用“开始”菜单打开“记事本”。", {kOpenStart, startItem(u"sm.notepad", u"单击“记事本”")}, u"notepad"},
+        {3, u"利用“开始”菜单打开“计算器”。", {kOpenStart, startItem(u"sm.calc", u"单击“计算器”")}, u"calc"},
+        {3, u"利用“开始”菜单打开“画图”程序。", {kOpenStart, startItem(u"sm.paint", u"单击“画图”")}, u"paint"},
+        {3, u"利用“运行”命令打开记事本（程序名 notepad）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
+                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"输入 notepad，再单击“确定”", u"notepad|notepad.exe", u"field.open"}}, u"notepad"},
+        {3, u"利用“运行”命令打开计算器（程序名 calc）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
+                                                          {u"run", Act::TypeThenClick, u"btn.ok", u"输入 calc，再单击“确定”", u"calc|calc.exe", u"field.open"}}, u"calc"},
+        {3, u"利用“运行”命令打开画图（程序名 mspaint）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
+                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"输入 mspaint，再单击“确定”", u"mspaint|mspaint.exe", u"field.open"}}, u"paint"},
+        {3, u"在记事本中输入文字“你好”，然后按回车键。", {{u"notepad", Act::TypeEnter, u"area.text", u"输入“你好”后按回车键", u"你好"}}, u"notepad.typed"},
+        {3, u"在计算器中单击数字键“7”。", {{u"calc", Act::Click, u"key.7", u"单击数字键“7”"}}, u"calc.seven"},
+        {3, u"打开记事本的“格式”菜单。", {{u"notepad", Act::Click, u"menu.format", u"单击“格式”菜单"}}, u"notepad.format"},
+        {3, u"在画图程序中选择“铅笔”工具。", {{u"paint", Act::Click, u"tool.pencil", u"单击工具箱中的“铅笔”"}}, u"paint"},
+
+        // Unit 4: tasks of several steps
+        {4, u"打开“我的电脑”，再打开“本地磁盘 (C:)”。", {{u"desktop", Act::DoubleClick, u"icon.mycomputer", u"双击“我的电脑”图标"},
+                                                        {u"mycomputer", Act::DoubleClick, u"item.c", u"双击“本地磁盘 (C:)”"}}, u"drivec"},
+        {4, u"打开“我的文档”，再打开“我的音乐”文件夹。", {{u"desktop", Act::DoubleClick, u"icon.mydocs", u"双击“我的文档”图标"},
+                                                        {u"mydocs", Act::DoubleClick, u"item.music", u"双击“我的音乐”文件夹"}}, u"mymusic"},
+        {4, u"通过“开始”菜单打开控制面板中的“用户帐户”。", {kOpenStart, startItem(u"sm.control", u"单击“控制面板”"),
+                                                            {u"controlpanel", Act::Click, u"cat.users", u"单击“用户帐户”"}}, u"users"},
+        {4, u"通过“开始”菜单的“搜索”查找文件名含“报告”的文件。", {kOpenStart, startItem(u"sm.search", u"单击“搜索”"),
+                                                                  {u"search", Act::TypeThenClick, u"btn.search", u"输入“报告”，再单击“搜索”按钮", u"报告", u"field.name"}}, u"search.results"},
+        {4, u"打开“回收站”并清空它。", {{u"desktop", Act::DoubleClick, u"icon.recycle", u"双击“回收站”图标"},
+                                       {u"recycle", Act::Click, u"task.empty", u"单击“清空回收站”"},
+                                       {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"recycle.empty"},
+        {4, u"通过控制面板为计算机选择一个屏幕保护程序。", {kOpenStart, startItem(u"sm.control", u"单击“控制面板”"),
+                                                          {u"controlpanel", Act::Click, u"cat.appearance", u"单击“外观和主题”"},
+                                                          {u"appearance", Act::Click, u"task.screensaver", u"单击“选择一个屏幕保护程序”"}}, u"display.screensaver"},
+        {4, u"利用“运行”命令打开记事本，并输入文字“你好”后按回车键。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
+                                                                        {u"run", Act::TypeThenClick, u"btn.ok", u"输入 notepad，再单击“确定”", u"notepad|notepad.exe", u"field.open"},
+                                                                        {u"notepad", Act::TypeEnter, u"area.text", u"输入“你好”后按回车键", u"你好"}}, u"notepad.typed"},
+        {4, u"在“我的电脑”中打开 C 盘里的“WINDOWS”文件夹。", {{u"mycomputer", Act::DoubleClick, u"item.c", u"双击“本地磁盘 (C:)”"},
+                                                             {u"drivec", Act::DoubleClick, u"item.windows", u"双击“WINDOWS”文件夹"}}, u"windows"},
+    };
+    return table;
+}
+// clang-format on
+
+class BankWriter {
+public:
+    explicit BankWriter(const QList<Scene>& scenes) {
+        for (const Scene& scene : scenes)
+            m_scenes.insert(scene.name, &scene);
+        m_bank.units.resize(kUnitCount);
+    }
+
+    SampleBank build() {
+        QList<int> counts(kUnitCount, 0);
+        for (const Question& q : questionTable()) {
+            if (q.unit < 0 || q.unit >= kUnitCount)
+                continue;
+            const int number = ++counts[q.unit];
+            SampleBank::Unit& unit = m_bank.units[q.unit];
+            for (const Step& step : q.steps)
+                unit.steps << record(step, q);
+            unit.steps << endRecord(q);
+            unit.index << QStringLiteral("%1%2%3")
+                              .arg(q.unit * 100 + number, 4, 10, QChar(u'0'))
+                              .arg(q.steps.size() + 1, 2, 10, QChar(u'0'))
+                              .arg(QString::fromUtf16(q.text));
+        }
+        QString countLine;
+        for (int c : counts)
+            countLine += QStringLiteral("%1").arg(c, 2, 10, QChar(u'0'));
+        m_bank.paperList = {QStringLiteral("%1%2").arg(kPapers, 2, 10, QChar(u'0')).arg(kUnitCount, 2, 10, QChar(u'0')),
+                            countLine};
+        m_bank.paperList << papers(counts);
+        m_bank.styleTable = styleTable();
+        return m_bank;
+    }
+
+private:
+    static constexpr int kPapers = 4;
+
+    // Four fixed papers of 40 distinct codes each: every paper walks all the codes of the bank with
+    // its own stride (prime to their number, so no code repeats) and takes the first 40.
+    static QStringList papers(const QList<int>& counts) {
+        QStringList codes;
+        for (int u = 0; u < counts.size(); ++u)
+            for (int q = 1; q <= counts[u]; ++q)
+                codes << QStringLiteral("%1").arg(u * 100 + q, 4, 10, QChar(u'0'));
+        const int n = int(codes.size());
+        QStringList lines;
+        int stride = 1;
+        for (int p = 0; p < kPapers; ++p) {
+            do
+                stride += 2;
+            while (gcd(stride, n) != 1);
+            QString line;
+            for (int i = 0; i < SampleBank::kPaperQuestions && i < n; ++i)
+                line += codes[(p * 7 + i * stride) % n];
+            lines << line;
+        }
+        return lines;
+    }
+
+    static int gcd(int a, int b) { return b == 0 ? a : gcd(b, a % b); }
+
+    // Entries 0-9 fonts, 10-19 text colours, 20-29 box colours: every answer box black on white.
+    static QStringList styleTable() {
+        QStringList lines;
+        for (int i = 0; i < 10; ++i)
+            lines << QStringLiteral("0宋体");
+        for (int i = 0; i < 10; ++i)
+            lines << QStringLiteral("0000000000");
+        for (int i = 0; i < 10; ++i)
+            lines << QStringLiteral("0255255255");
+        for (int i = 30; i <= 40; ++i)
+            lines << QStringLiteral("0");
+        return lines;
+    }
+
+    int textLine(const QString& text) {
+        if (const auto found = m_textLines.constFind(text); found != m_textLines.constEnd())
+            return *found;
+        const int line = int(m_bank.texts.size()) + 1;
+        m_bank.texts << QStringLiteral("%1").arg(line, 3, 10, QChar(u'0')) + text;
+        m_textLines.insert(text, line);
+        return line;
+    }
+
+    QRect spot(const Step& step, const char16_t* name, const Question& q) {
+        const Scene* scene = m_scenes.value(QString::fromUtf16(step.scene));
+        const QRect r = scene ? scene->spots.value(QString::fromUtf16(name)) : QRect();
+        if (r.isNull())
+            std::fprintf(stderr, "mkinstall: question \"%s\": scene \"%s\" has no spot \"%s\"\n",
+                         qPrintable(QString::fromUtf16(q.text)), qPrintable(QString::fromUtf16(step.scene)),
+                         qPrintable(QString::fromUtf16(name)));
+        return r;
+    }
+
+    QString sceneId(const char16_t* name, const Question& q) {
+        const Scene* scene = m_scenes.value(QString::fromUtf16(name));
+        if (!scene) {
+            std::fprintf(stderr, "mkinstall: question \"%s\": no scene \"%s\"\n",
+                         qPrintable(QString::fromUtf16(q.text)), qPrintable(QString::fromUtf16(name)));
+            return QStringLiteral("888888");
+        }
+        return scene->id;
+    }
+
+    // The desktop's own chrome stays away: no menu bar, toolbar or task pane, and the Start button
+    // of the pictures is the one clicked.
+    static testsupport::StepRecordBuilder base() {
+        testsupport::StepRecordBuilder b;
+        b.viewCode(u"0F").menuBarCode(u'O').paneCode(0);
+        return b;
+    }
+
+    QString record(const Step& step, const Question& q) {
+        testsupport::StepRecordBuilder b = base();
+        b.backgroundPicture(sceneId(step.scene, q));
+        QRect hintNear;
+        switch (step.act) {
+        case Act::Click:
+        case Act::DoubleClick: {
+            const QRect r = spot(step, step.spot, q);
+            b.actionCode(step.act == Act::Click ? u"0001" : u"0002");
+            b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+            hintNear = r;
+            break;
+        }
+        case Act::TypeThenClick: {
+            const QRect r = spot(step, step.spot, q);
+            const QRect box = spot(step, step.box, q);
+            b.actionCode(u"0026");
+            b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+            b.textBox(box.left() * kTwips, box.top() * kTwips, box.width() * kTwips, box.height() * kTwips);
+            b.answerLine(textLine(QString::fromUtf16(step.answer)));
+            hintNear = box;
+            break;
+        }
+        case Act::TypeEnter: {
+            const QRect box = spot(step, step.spot, q);
+            // The answer box of a text area is one line high, at the area's top.
+            const QRect line(box.left(), box.top(), box.width(), std::min(box.height(), 24));
+            b.actionCode(u"0024");
+            b.textBox(line.left() * kTwips, line.top() * kTwips, line.width() * kTwips, line.height() * kTwips);
+            b.answerLine(textLine(QString::fromUtf16(step.answer)));
+            hintNear = line;
+            break;
+        }
+        case Act::Auto:
+            b.actionCode(u"8888");
+            hintNear = QRect(300, 200, 200, 20);
+            break;
+        }
+        b.hintLine(textLine(QString::fromUtf16(step.hint)));
+        // The hint goes under the spot, or above it near the bottom of the screen.
+        const int top = hintNear.bottom() + 40 < 560 ? hintNear.bottom() + 6 : std::max(0, hintNear.top() - 30);
+        b.hint(std::clamp(hintNear.left(), 0, 640) * kTwips, top * kTwips);
+        return b.str();
+    }
+
+    QString endRecord(const Question& q) {
+        testsupport::StepRecordBuilder b = base();
+        b.backgroundPicture(sceneId(q.end, q));
+        b.actionCode(u"9999");
+        // An empty hint in a place of its own, so that no hint of the last step stays up.
+        b.hint(15, 15);
+        return b.str();
+    }
+
+    QHash<QString, const Scene*> m_scenes;
+    QHash<QString, int> m_textLines;
+    SampleBank m_bank;
+};
+
+} // namespace
+
+SampleBank sampleBank() {
+    const QList<Scene> scenes = sampleScenes();
+    return BankWriter(scenes).build();
+}
+
+void writeSampleBank(InstallFolder& out) {
+    const QList<Scene> scenes = sampleScenes();
+    const SampleBank bank = BankWriter(scenes).build();
+    const QString folder = InstallFolder::bankFolderName() + u'/';
+    for (int u = 0; u < bank.units.size(); ++u) {
+        out.writeText(folder + QStringLiteral("2888%1.mxy").arg(kFirstUnitFile + u), bank.units[u].steps);
+        out.writeText(folder + QStringLiteral("2888%1.mxy").arg(kFirstUnitFile + kIndexOffset + u),
+                      bank.units[u].index);
+    }
+    out.writeText(folder + QStringLiteral("288890.mxy"), bank.texts);
+    out.writeText(folder + QStringLiteral("288891.mxy"), bank.paperList);
+    out.writeText(folder + QStringLiteral("288905.mxy"), bank.styleTable);
+    for (const Scene& scene : scenes)
+        out.writePicture(scene.id, scene.image);
+}
+
+} // namespace mkinstall

@@ -1,0 +1,1799 @@
+#include "SampleScenes.h"
+
+#include "XpStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <functional>
+
+namespace mkinstall {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+constexpr int kTaskbarHeight = 30;
+constexpr int kTaskbarTop = kScreenHeight - kTaskbarHeight;
+constexpr int kWindowTitle = 30;
+constexpr int kFrame = 4;
+
+const QColor kFace{0xec, 0xe9, 0xd8};       // XP's face colour: dialogs and menu bars
+const QColor kPaneBlue{0x6f, 0x8d, 0xe0};   // Explorer's task pane
+const QColor kPaneLink{0x21, 0x5d, 0xc6};   // task-pane link text
+const QColor kMenuHilite{0x31, 0x6a, 0xc5}; // a highlighted menu item
+const QColor kStartRight{0xd3, 0xe5, 0xfa}; // right column of the Start menu
+
+// Icons drawn with shapes, so that every scene is made here and looks the same everywhere.
+enum class Icon {
+    Computer,
+    Folder,
+    Documents,
+    Pictures,
+    Music,
+    Video,
+    Recycle,
+    Network,
+    Internet,
+    Drive,
+    CdDrive,
+    SharedFolder,
+    TextFile,
+    WordFile,
+    ImageFile,
+    Notepad,
+    Calculator,
+    Paint,
+    Help,
+    Search,
+    Run,
+    LogOff,
+    Shutdown,
+    Email,
+    Appearance,
+    NetworkConnections,
+    AddRemove,
+    Sound,
+    Performance,
+    Printer,
+    Users,
+    DateTime,
+    Accessibility,
+    ControlPanel,
+    Clock,
+    Globe,
+    Display,
+    Mouse,
+    Keyboard,
+    System,
+    Fonts,
+};
+
+QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    return g;
+}
+
+void folderShape(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
+    const qreal w = r.width(), h = r.height();
+    QPainterPath back;
+    back.moveTo(r.left() + w * 0.05, r.top() + h * 0.22);
+    back.lineTo(r.left() + w * 0.38, r.top() + h * 0.22);
+    back.lineTo(r.left() + w * 0.46, r.top() + h * 0.12);
+    back.lineTo(r.left() + w * 0.9, r.top() + h * 0.12);
+    back.lineTo(r.left() + w * 0.9, r.top() + h * 0.85);
+    back.lineTo(r.left() + w * 0.05, r.top() + h * 0.85);
+    back.closeSubpath();
+    p.setPen(QPen(dark.darker(140), 1));
+    p.setBrush(dark);
+    p.drawPath(back);
+    QPainterPath front;
+    front.moveTo(r.left() + w * 0.05, r.top() + h * 0.32);
+    front.lineTo(r.left() + w * 0.98, r.top() + h * 0.32);
+    front.lineTo(r.left() + w * 0.9, r.top() + h * 0.9);
+    front.lineTo(r.left() + w * 0.02, r.top() + h * 0.9);
+    front.closeSubpath();
+    p.setBrush(vertical(r, light, dark));
+    p.drawPath(front);
+}
+
+void pageShape(QPainter& p, const QRectF& r, const QColor& paper = Qt::white) {
+    const QRectF page(r.left() + r.width() * 0.18, r.top() + r.height() * 0.06, r.width() * 0.64, r.height() * 0.88);
+    QPainterPath path;
+    const qreal fold = page.width() * 0.28;
+    path.moveTo(page.topLeft());
+    path.lineTo(page.right() - fold, page.top());
+    path.lineTo(page.right(), page.top() + fold);
+    path.lineTo(page.bottomRight());
+    path.lineTo(page.bottomLeft());
+    path.closeSubpath();
+    p.setPen(QPen(QColor(0x80, 0x88, 0x98), 1));
+    p.setBrush(paper);
+    p.drawPath(path);
+    p.setBrush(QColor(0xd8, 0xdc, 0xe4));
+    QPainterPath corner;
+    corner.moveTo(page.right() - fold, page.top());
+    corner.lineTo(page.right() - fold, page.top() + fold);
+    corner.lineTo(page.right(), page.top() + fold);
+    corner.closeSubpath();
+    p.drawPath(corner);
+}
+
+void textLines(QPainter& p, const QRectF& r, int count, const QColor& colour) {
+    p.setPen(QPen(colour, std::max<qreal>(1, r.height() * 0.04)));
+    for (int i = 0; i < count; ++i) {
+        const qreal y = r.top() + r.height() * (0.35 + 0.13 * i);
+        p.drawLine(QPointF(r.left() + r.width() * 0.3, y), QPointF(r.right() - r.width() * 0.3, y));
+    }
+}
+
+void monitor(QPainter& p, const QRectF& r, const QColor& screenTop, const QColor& screenBottom) {
+    const qreal w = r.width(), h = r.height();
+    const QRectF bezel(r.left() + w * 0.08, r.top() + h * 0.08, w * 0.84, h * 0.62);
+    p.setPen(QPen(QColor(0x60, 0x68, 0x78), 1));
+    p.setBrush(vertical(bezel, QColor(0xf4, 0xf4, 0xf0), QColor(0xb8, 0xbc, 0xc4)));
+    p.drawRoundedRect(bezel, w * 0.06, w * 0.06);
+    const QRectF screen = bezel.adjusted(w * 0.07, h * 0.07, -w * 0.07, -h * 0.09);
+    p.setBrush(vertical(screen, screenTop, screenBottom));
+    p.drawRect(screen);
+    p.setBrush(QColor(0xa8, 0xac, 0xb4));
+    p.drawRect(QRectF(r.left() + w * 0.42, bezel.bottom(), w * 0.16, h * 0.1));
+    p.drawRoundedRect(QRectF(r.left() + w * 0.22, bezel.bottom() + h * 0.1, w * 0.56, h * 0.1), 2, 2);
+}
+
+void roundBadge(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark, const QString& glyph) {
+    QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, r.width() * 0.8);
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark.darker(130), 1));
+    p.setBrush(g);
+    p.drawEllipse(r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08));
+    p.setPen(Qt::white);
+    p.setFont(xp::font(std::max(7, int(r.height() * 0.5)), true));
+    p.drawText(r, Qt::AlignCenter, glyph);
+}
+
+void tile(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
+    p.setPen(QPen(dark.darker(130), 1));
+    p.setBrush(vertical(r, light, dark));
+    p.drawRoundedRect(r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1),
+                      r.width() * 0.12, r.width() * 0.12);
+}
+
+void paintIcon(QPainter& p, const QRectF& r, Icon icon) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = r.width(), h = r.height();
+    const QColor yellow(0xff, 0xe0, 0x8a), yellowDark(0xe0, 0xa8, 0x30);
+    switch (icon) {
+    case Icon::Computer:
+        monitor(p, r, QColor(0x5c, 0xa8, 0xff), QColor(0x1c, 0x5c, 0xc8));
+        break;
+    case Icon::Display:
+        monitor(p, r, QColor(0x9c, 0xd8, 0x7c), QColor(0x3c, 0x8c, 0xd8));
+        break;
+    case Icon::Folder:
+        folderShape(p, r, yellow, yellowDark);
+        break;
+    case Icon::SharedFolder:
+        folderShape(p, r, yellow, yellowDark);
+        p.setBrush(QColor(0x3c, 0x8c, 0xe8));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(r.left() + w * 0.55, r.top() + h * 0.5, w * 0.18, h * 0.18));
+        p.drawEllipse(QRectF(r.left() + w * 0.7, r.top() + h * 0.45, w * 0.18, h * 0.18));
+        break;
+    case Icon::Documents:
+        pageShape(p, QRectF(r.left(), r.top() - h * 0.1, w, h * 0.8));
+        folderShape(p, r, yellow, yellowDark);
+        break;
+    case Icon::Pictures:
+        folderShape(p, r, yellow, yellowDark);
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(QColor(0x6c, 0xb8, 0xf0));
+        p.drawRect(QRectF(r.left() + w * 0.35, r.top() + h * 0.42, w * 0.42, h * 0.32));
+        p.setBrush(QColor(0x3c, 0x9c, 0x3c));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{QPointF(r.left() + w * 0.36, r.top() + h * 0.73),
+                                QPointF(r.left() + w * 0.52, r.top() + h * 0.52),
+                                QPointF(r.left() + w * 0.76, r.top() + h * 0.73)});
+        break;
+    case Icon::Music:
+        folderShape(p, r, yellow, yellowDark);
+        p.setPen(QPen(QColor(0x20, 0x40, 0xa0), std::max<qreal>(1.5, w * 0.06)));
+        p.drawLine(QPointF(r.left() + w * 0.62, r.top() + h * 0.4), QPointF(r.left() + w * 0.62, r.top() + h * 0.72));
+        p.setBrush(QColor(0x20, 0x40, 0xa0));
+        p.drawEllipse(QRectF(r.left() + w * 0.48, r.top() + h * 0.66, w * 0.15, h * 0.11));
+        break;
+    case Icon::Video:
+        folderShape(p, r, yellow, yellowDark);
+        p.setBrush(QColor(0x30, 0x30, 0x30));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(r.left() + w * 0.36, r.top() + h * 0.44, w * 0.4, h * 0.28));
+        break;
+    case Icon::Recycle: {
+        const QRectF bin(r.left() + w * 0.22, r.top() + h * 0.22, w * 0.56, h * 0.7);
+        p.setPen(QPen(QColor(0x50, 0x60, 0x78), 1));
+        p.setBrush(vertical(bin, QColor(0xe8, 0xf0, 0xf8), QColor(0x98, 0xa8, 0xc0)));
+        p.drawRoundedRect(bin, w * 0.06, w * 0.06);
+        p.setBrush(QColor(0xc8, 0xd4, 0xe4));
+        p.drawRoundedRect(QRectF(r.left() + w * 0.16, r.top() + h * 0.14, w * 0.68, h * 0.1), 2, 2);
+        p.setPen(QPen(QColor(0x2c, 0x9c, 0x3c), std::max<qreal>(1.5, w * 0.06)));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.left() + w * 0.34, r.top() + h * 0.4, w * 0.32, h * 0.32), 30 * 16, 300 * 16);
+        break;
+    }
+    case Icon::Network:
+    case Icon::Globe:
+    case Icon::NetworkConnections: {
+        const QRectF globe(r.left() + w * 0.12, r.top() + h * 0.08, w * 0.7, h * 0.7);
+        QRadialGradient sea(globe.left() + globe.width() * 0.35, globe.top() + globe.height() * 0.3, globe.width());
+        sea.setColorAt(0, QColor(0x9c, 0xd4, 0xff));
+        sea.setColorAt(1, QColor(0x1c, 0x5c, 0xc0));
+        p.setPen(QPen(QColor(0x14, 0x44, 0x9c), 1));
+        p.setBrush(sea);
+        p.drawEllipse(globe);
+        p.setBrush(QColor(0x4c, 0xb0, 0x48));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(globe.left() + globe.width() * 0.2, globe.top() + globe.height() * 0.2,
+                             globe.width() * 0.3, globe.height() * 0.35));
+        p.drawEllipse(QRectF(globe.left() + globe.width() * 0.55, globe.top() + globe.height() * 0.5,
+                             globe.width() * 0.25, globe.height() * 0.3));
+        if (icon != Icon::Globe)
+            monitor(p, QRectF(r.left() + w * 0.45, r.top() + h * 0.45, w * 0.55, h * 0.55), QColor(0x5c, 0xa8, 0xff),
+                    QColor(0x1c, 0x5c, 0xc8));
+        break;
+    }
+    case Icon::Internet: {
+        p.setPen(QPen(QColor(0xf0, 0xa0, 0x20), std::max<qreal>(2, w * 0.08)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(r.left() + w * 0.06, r.top() + h * 0.28, w * 0.88, h * 0.44));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1c, 0x6c, 0xd8));
+        p.setFont(xp::font(int(h * 0.8), true));
+        p.setPen(QColor(0x1c, 0x6c, 0xd8));
+        p.drawText(r.adjusted(0, -h * 0.08, 0, 0), Qt::AlignCenter, QStringLiteral("e"));
+        break;
+    }
+    case Icon::Drive:
+    case Icon::CdDrive: {
+        const QRectF box(r.left() + w * 0.08, r.top() + h * 0.36, w * 0.84, h * 0.36);
+        p.setPen(QPen(QColor(0x60, 0x68, 0x78), 1));
+        p.setBrush(vertical(box, QColor(0xf0, 0xf0, 0xec), QColor(0xa8, 0xac, 0xb0)));
+        p.drawRoundedRect(box, 3, 3);
+        p.setBrush(QColor(0x3c, 0xd0, 0x3c));
+        p.drawRect(QRectF(box.right() - w * 0.18, box.bottom() - h * 0.12, w * 0.08, h * 0.05));
+        if (icon == Icon::CdDrive) {
+            QRadialGradient disc(r.center(), w * 0.3);
+            disc.setColorAt(0, QColor(0xff, 0xff, 0xff));
+            disc.setColorAt(0.6, QColor(0xc8, 0xd8, 0xf0));
+            disc.setColorAt(1, QColor(0xe8, 0xc8, 0xf0));
+            p.setBrush(disc);
+            p.drawEllipse(QRectF(r.left() + w * 0.3, r.top() + h * 0.06, w * 0.4, h * 0.4));
+        }
+        break;
+    }
+    case Icon::TextFile:
+        pageShape(p, r);
+        textLines(p, r, 4, QColor(0x80, 0x90, 0xb0));
+        break;
+    case Icon::WordFile:
+        pageShape(p, r);
+        textLines(p, r, 4, QColor(0x80, 0x90, 0xb0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1c, 0x4c, 0xb8));
+        p.drawRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.5, w * 0.36, h * 0.36));
+        p.setPen(Qt::white);
+        p.setFont(xp::font(std::max(6, int(h * 0.3)), true));
+        p.drawText(QRectF(r.left() + w * 0.1, r.top() + h * 0.5, w * 0.36, h * 0.36), Qt::AlignCenter,
+                   QStringLiteral("W"));
+        break;
+    case Icon::ImageFile:
+        pageShape(p, r);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x6c, 0xb8, 0xf0));
+        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.44, h * 0.4));
+        p.setBrush(QColor(0x3c, 0x9c, 0x3c));
+        p.drawPolygon(QPolygonF{QPointF(r.left() + w * 0.28, r.top() + h * 0.7),
+                                QPointF(r.left() + w * 0.46, r.top() + h * 0.44),
+                                QPointF(r.left() + w * 0.72, r.top() + h * 0.7)});
+        break;
+    case Icon::Notepad: {
+        const QRectF pad(r.left() + w * 0.2, r.top() + h * 0.1, w * 0.6, h * 0.82);
+        p.setPen(QPen(QColor(0x50, 0x60, 0x80), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(pad);
+        p.setBrush(QColor(0x3c, 0x7c, 0xd8));
+        p.drawRect(QRectF(pad.left(), pad.top(), pad.width(), h * 0.14));
+        textLines(p, pad, 4, QColor(0x90, 0xa0, 0xc0));
+        break;
+    }
+    case Icon::Calculator: {
+        const QRectF body(r.left() + w * 0.2, r.top() + h * 0.08, w * 0.6, h * 0.84);
+        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
+        p.setBrush(vertical(body, QColor(0xe8, 0xe8, 0xe4), QColor(0xb0, 0xb4, 0xbc)));
+        p.drawRoundedRect(body, 3, 3);
+        p.setBrush(QColor(0xd8, 0xf0, 0xd0));
+        p.drawRect(QRectF(body.left() + w * 0.08, body.top() + h * 0.08, body.width() - w * 0.16, h * 0.16));
+        p.setBrush(QColor(0x60, 0x70, 0x90));
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(body.left() + w * (0.08 + 0.15 * col), body.top() + h * (0.34 + 0.15 * row), w * 0.1,
+                                  h * 0.1));
+        break;
+    }
+    case Icon::Paint: {
+        QPainterPath palette;
+        palette.addEllipse(QRectF(r.left() + w * 0.08, r.top() + h * 0.2, w * 0.84, h * 0.66));
+        p.setPen(QPen(QColor(0x90, 0x70, 0x40), 1));
+        p.setBrush(QColor(0xf0, 0xd8, 0xa8));
+        p.drawPath(palette);
+        const QColor dots[] = {QColor(0xe0, 0x30, 0x30), QColor(0x30, 0x90, 0xe0), QColor(0x30, 0xb0, 0x40),
+                               QColor(0xf0, 0xc0, 0x20)};
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            p.setBrush(dots[i]);
+            p.drawEllipse(
+                QRectF(r.left() + w * (0.2 + 0.16 * i), r.top() + h * (0.36 + (i % 2) * 0.14), w * 0.13, h * 0.13));
+        }
+        break;
+    }
+    case Icon::Help:
+        roundBadge(p, r, QColor(0x9c, 0xcc, 0xff), QColor(0x1c, 0x54, 0xc0), QStringLiteral("?"));
+        break;
+    case Icon::Search: {
+        p.setPen(QPen(QColor(0x40, 0x48, 0x60), std::max<qreal>(2, w * 0.1), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + w * 0.58, r.top() + h * 0.58),
+                   QPointF(r.right() - w * 0.12, r.bottom() - h * 0.12));
+        p.setPen(QPen(QColor(0x40, 0x48, 0x60), std::max<qreal>(1.5, w * 0.07)));
+        p.setBrush(QColor(0xd8, 0xec, 0xff));
+        p.drawEllipse(QRectF(r.left() + w * 0.14, r.top() + h * 0.14, w * 0.5, h * 0.5));
+        break;
+    }
+    case Icon::Run: {
+        const QRectF win(r.left() + w * 0.1, r.top() + h * 0.18, w * 0.8, h * 0.64);
+        p.setPen(QPen(QColor(0x30, 0x50, 0x90), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(win);
+        p.setBrush(QColor(0x2c, 0x64, 0xd8));
+        p.drawRect(QRectF(win.left(), win.top(), win.width(), h * 0.14));
+        p.setPen(QPen(QColor(0x2c, 0x9c, 0x3c), std::max<qreal>(1.5, w * 0.08), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + w * 0.3, r.top() + h * 0.6), QPointF(r.left() + w * 0.7, r.top() + h * 0.6));
+        p.drawLine(QPointF(r.left() + w * 0.58, r.top() + h * 0.48), QPointF(r.left() + w * 0.7, r.top() + h * 0.6));
+        break;
+    }
+    case Icon::LogOff:
+        tile(p, r, QColor(0xff, 0xd8, 0x60), QColor(0xe0, 0x90, 0x10));
+        p.setPen(QPen(Qt::white, std::max<qreal>(1.5, w * 0.08)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.22, h * 0.22));
+        p.drawLine(QPointF(r.left() + w * 0.48, r.top() + h * 0.45), QPointF(r.left() + w * 0.72, r.top() + h * 0.68));
+        break;
+    case Icon::Shutdown:
+        tile(p, r, QColor(0xff, 0x9c, 0x70), QColor(0xd8, 0x40, 0x18));
+        p.setPen(QPen(Qt::white, std::max<qreal>(1.5, w * 0.09), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.left() + w * 0.3, r.top() + h * 0.3, w * 0.4, h * 0.4), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.24), QPointF(r.center().x(), r.top() + h * 0.48));
+        break;
+    case Icon::Email: {
+        const QRectF env(r.left() + w * 0.1, r.top() + h * 0.26, w * 0.8, h * 0.5);
+        p.setPen(QPen(QColor(0x60, 0x70, 0x90), 1));
+        p.setBrush(QColor(0xfc, 0xfc, 0xf4));
+        p.drawRect(env);
+        p.drawLine(env.topLeft(), env.center());
+        p.drawLine(env.topRight(), env.center());
+        break;
+    }
+    case Icon::Appearance:
+        monitor(p, r, QColor(0xff, 0xd0, 0x80), QColor(0xd0, 0x60, 0x90));
+        break;
+    case Icon::AddRemove: {
+        const QRectF box(r.left() + w * 0.14, r.top() + h * 0.3, w * 0.72, h * 0.58);
+        p.setPen(QPen(QColor(0x90, 0x68, 0x30), 1));
+        p.setBrush(vertical(box, QColor(0xf0, 0xd0, 0x98), QColor(0xc8, 0x98, 0x50)));
+        p.drawRect(box);
+        QRadialGradient disc(QPointF(r.center().x(), r.top() + h * 0.3), w * 0.25);
+        disc.setColorAt(0, Qt::white);
+        disc.setColorAt(1, QColor(0xb8, 0xc8, 0xe8));
+        p.setBrush(disc);
+        p.drawEllipse(QRectF(r.left() + w * 0.3, r.top() + h * 0.06, w * 0.4, h * 0.4));
+        break;
+    }
+    case Icon::Sound: {
+        p.setPen(QPen(QColor(0x40, 0x48, 0x60), 1));
+        p.setBrush(QColor(0x70, 0x80, 0xa0));
+        p.drawPolygon(QPolygonF{
+            QPointF(r.left() + w * 0.15, r.top() + h * 0.38), QPointF(r.left() + w * 0.32, r.top() + h * 0.38),
+            QPointF(r.left() + w * 0.55, r.top() + h * 0.18), QPointF(r.left() + w * 0.55, r.top() + h * 0.82),
+            QPointF(r.left() + w * 0.32, r.top() + h * 0.62), QPointF(r.left() + w * 0.15, r.top() + h * 0.62)});
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x2c, 0x7c, 0xe0), std::max<qreal>(1.5, w * 0.06)));
+        p.drawArc(QRectF(r.left() + w * 0.45, r.top() + h * 0.3, w * 0.3, h * 0.4), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(r.left() + w * 0.45, r.top() + h * 0.18, w * 0.45, h * 0.64), -50 * 16, 100 * 16);
+        break;
+    }
+    case Icon::Performance: {
+        p.setPen(QPen(QColor(0x40, 0x48, 0x60), 1));
+        p.setBrush(QColor(0xf0, 0xf4, 0xf8));
+        p.drawPie(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.8, h * 0.8), 0, 180 * 16);
+        p.setPen(QPen(QColor(0xd8, 0x30, 0x20), std::max<qreal>(1.5, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.6), QPointF(r.left() + w * 0.72, r.top() + h * 0.34));
+        break;
+    }
+    case Icon::Printer: {
+        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.1, w * 0.44, h * 0.3));
+        const QRectF body(r.left() + w * 0.1, r.top() + h * 0.36, w * 0.8, h * 0.36);
+        p.setBrush(vertical(body, QColor(0xe8, 0xe8, 0xe4), QColor(0x98, 0x9c, 0xa8)));
+        p.drawRoundedRect(body, 3, 3);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.64, w * 0.44, h * 0.26));
+        break;
+    }
+    case Icon::Users: {
+        const QColor skin(0xf4, 0xc8, 0x98);
+        for (int i = 0; i < 2; ++i) {
+            const qreal x = r.left() + w * (0.14 + 0.34 * i);
+            p.setPen(QPen(QColor(0x60, 0x50, 0x40), 1));
+            p.setBrush(i == 0 ? QColor(0x3c, 0x8c, 0xd8) : QColor(0x4c, 0xb0, 0x48));
+            p.drawRoundedRect(QRectF(x, r.top() + h * 0.5, w * 0.36, h * 0.4), w * 0.12, w * 0.12);
+            p.setBrush(skin);
+            p.drawEllipse(QRectF(x + w * 0.06, r.top() + h * 0.18, w * 0.24, h * 0.28));
+        }
+        break;
+    }
+    case Icon::DateTime:
+    case Icon::Clock: {
+        const QRectF face(r.left() + w * 0.14, r.top() + h * 0.14, w * 0.72, h * 0.72);
+        p.setPen(QPen(QColor(0x30, 0x50, 0x90), std::max<qreal>(1, w * 0.05)));
+        p.setBrush(QColor(0xf8, 0xfc, 0xff));
+        p.drawEllipse(face);
+        p.setPen(QPen(QColor(0x20, 0x30, 0x50), std::max<qreal>(1.2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(face.center(), QPointF(face.center().x(), face.top() + face.height() * 0.2));
+        p.drawLine(face.center(), QPointF(face.right() - face.width() * 0.24, face.center().y()));
+        if (icon == Icon::DateTime) {
+            p.setPen(QPen(QColor(0x90, 0x30, 0x20), 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.52, w * 0.42, h * 0.42));
+            p.setBrush(QColor(0xd8, 0x40, 0x30));
+            p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.52, w * 0.42, h * 0.12));
+        }
+        break;
+    }
+    case Icon::Accessibility:
+        roundBadge(p, r, QColor(0x8c, 0xe0, 0x70), QColor(0x2c, 0x90, 0x30), QStringLiteral("♿"));
+        break;
+    case Icon::ControlPanel:
+        monitor(p, r, QColor(0xe8, 0xf0, 0xff), QColor(0xa8, 0xc0, 0xe8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe0, 0x40, 0x30));
+        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.24, w * 0.14, h * 0.14));
+        p.setBrush(QColor(0x30, 0xa0, 0x40));
+        p.drawRect(QRectF(r.left() + w * 0.5, r.top() + h * 0.24, w * 0.14, h * 0.14));
+        p.setBrush(QColor(0x30, 0x70, 0xe0));
+        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.44, w * 0.14, h * 0.14));
+        p.setBrush(QColor(0xf0, 0xc0, 0x20));
+        p.drawRect(QRectF(r.left() + w * 0.5, r.top() + h * 0.44, w * 0.14, h * 0.14));
+        break;
+    case Icon::Mouse:
+        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
+        p.setBrush(vertical(r, Qt::white, QColor(0xb8, 0xbc, 0xc4)));
+        p.drawRoundedRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.14, w * 0.44, h * 0.72), w * 0.2, w * 0.2);
+        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.14), QPointF(r.center().x(), r.top() + h * 0.4));
+        break;
+    case Icon::Keyboard:
+        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
+        p.setBrush(vertical(r, QColor(0xf4, 0xf4, 0xf0), QColor(0xb0, 0xb4, 0xbc)));
+        p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.3, w * 0.88, h * 0.42), 3, 3);
+        break;
+    case Icon::System:
+        monitor(p, r, QColor(0x5c, 0xa8, 0xff), QColor(0x1c, 0x5c, 0xc8));
+        roundBadge(p, QRectF(r.left() + w * 0.5, r.top() + h * 0.46, w * 0.5, h * 0.5), QColor(0xa8, 0xe8, 0x88),
+                   QColor(0x2c, 0x90, 0x30), QStringLiteral("✓"));
+        break;
+    case Icon::Fonts:
+        folderShape(p, r, yellow, yellowDark);
+        p.setPen(QColor(0x20, 0x30, 0x70));
+        p.setFont(xp::font(std::max(6, int(h * 0.4)), true));
+        p.drawText(QRectF(r.left() + w * 0.3, r.top() + h * 0.35, w * 0.6, h * 0.5), Qt::AlignCenter,
+                   QStringLiteral("A"));
+        break;
+    }
+    p.restore();
+}
+
+// Where the windows of the scenes go and what their parts give back.
+struct ExplorerItem {
+    QString spot; // empty: no spot
+    QString label;
+    Icon icon;
+};
+struct TaskLink {
+    QString spot;
+    QString label;
+};
+struct TaskGroup {
+    QString title;
+    QList<TaskLink> links;
+};
+struct ExplorerSpec {
+    QString title;
+    Icon icon;
+    QString address;
+    QList<TaskGroup> tasks;
+    QList<ExplorerItem> items;
+    QString groupTitle; // heading over the items ("在这台计算机上存储的文件"); may be empty
+    QRect frame{40, 24, 600, 420};
+    int columns = 4;
+    QString openMenu; // a menu title whose drop-down is open ("工具")
+};
+
+class Canvas {
+public:
+    Canvas() : m_image(kScreenWidth, kScreenHeight, QImage::Format_RGB32) {
+        m_image.fill(Qt::black);
+        m_p.begin(&m_image);
+        m_p.setRenderHint(QPainter::Antialiasing);
+        m_p.setRenderHint(QPainter::TextAntialiasing);
+    }
+
+    QPainter& p() { return m_p; }
+    QRect spotRect(const QString& name) const { return m_spots.value(name); }
+    void spot(const QString& name, const QRectF& r) {
+        if (!name.isEmpty())
+            m_spots.insert(name, r.toAlignedRect());
+    }
+
+    Scene finish(const QString& name, const QString& id) {
+        m_p.end();
+        return Scene{name, id, m_image, m_spots};
+    }
+
+    // The desktop with its icons and the taskbar.
+    void desktop(const QString& taskButton = {}) {
+        paintWallpaper();
+        struct DesktopIcon {
+            const char16_t* spot;
+            const char16_t* label;
+            Icon icon;
+        };
+        const DesktopIcon icons[] = {
+            {u"icon.mydocs", u"我的文档", Icon::Documents},     {u"icon.mycomputer", u"我的电脑", Icon::Computer},
+            {u"icon.network", u"网上邻居", Icon::Network},      {u"icon.recycle", u"回收站", Icon::Recycle},
+            {u"icon.ie", u"Internet Explorer", Icon::Internet},
+        };
+        int y = 14;
+        for (const DesktopIcon& icon : icons) {
+            const QRectF cell(8, y, 80, 76);
+            paintIcon(m_p, QRectF(cell.center().x() - 20, cell.top() + 2, 40, 40), icon.icon);
+            m_p.setFont(xp::font(12));
+            xp::paintShadowedText(m_p, QRectF(cell.left(), cell.top() + 44, cell.width(), 30),
+                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf16(icon.label),
+                                  Qt::white, QColor(0, 0, 0, 170));
+            spot(QString::fromUtf16(icon.spot), cell);
+            y += 84;
+        }
+        taskbar(taskButton);
+    }
+
+    void paintWallpaper() {
+        const QRectF screen(0, 0, kScreenWidth, kTaskbarTop);
+        QLinearGradient sky(screen.topLeft(), QPointF(0, 420));
+        sky.setColorAt(0, QColor(0x1e, 0x5c, 0xd0));
+        sky.setColorAt(0.6, QColor(0x5a, 0x9a, 0xf0));
+        sky.setColorAt(1, QColor(0xa8, 0xd0, 0xff));
+        m_p.fillRect(screen, sky);
+        m_p.setPen(Qt::NoPen);
+        for (const QRectF& cloud : {QRectF(420, 70, 180, 40), QRectF(520, 54, 120, 36), QRectF(180, 120, 140, 30),
+                                    QRectF(640, 150, 130, 28)}) {
+            QRadialGradient soft(cloud.center(), cloud.width() / 2);
+            soft.setColorAt(0, QColor(255, 255, 255, 150));
+            soft.setColorAt(1, QColor(255, 255, 255, 0));
+            m_p.setBrush(soft);
+            m_p.drawEllipse(cloud);
+        }
+        QPainterPath hill;
+        hill.moveTo(0, 380);
+        hill.cubicTo(QPointF(220, 300), QPointF(520, 330), QPointF(800, 400));
+        hill.lineTo(800, kTaskbarTop);
+        hill.lineTo(0, kTaskbarTop);
+        hill.closeSubpath();
+        QLinearGradient grass(QPointF(0, 320), QPointF(0, kTaskbarTop));
+        grass.setColorAt(0, QColor(0x8c, 0xd0, 0x48));
+        grass.setColorAt(0.5, QColor(0x4c, 0xa8, 0x2c));
+        grass.setColorAt(1, QColor(0x2c, 0x78, 0x1c));
+        m_p.setBrush(grass);
+        m_p.drawPath(hill);
+    }
+
+    void taskbar(const QString& taskButton) {
+        const QRectF bar(0, kTaskbarTop, kScreenWidth, kTaskbarHeight);
+        QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+        g.setColorAt(0, QColor(0x3c, 0x8c, 0xf8));
+        g.setColorAt(0.12, QColor(0x24, 0x5e, 0xdc));
+        g.setColorAt(0.9, QColor(0x1c, 0x50, 0xd0));
+        g.setColorAt(1, QColor(0x14, 0x40, 0xb0));
+        m_p.fillRect(bar, g);
+
+        const QRectF start(0, kTaskbarTop, 98, kTaskbarHeight);
+        QPainterPath shape;
+        shape.addRoundedRect(start.adjusted(-10, 0, 0, 0), 12, 12);
+        QLinearGradient green(start.topLeft(), start.bottomLeft());
+        green.setColorAt(0, QColor(0x5c, 0xb8, 0x5c));
+        green.setColorAt(0.2, QColor(0x3c, 0x9c, 0x3c));
+        green.setColorAt(1, QColor(0x2c, 0x7c, 0x2c));
+        m_p.save();
+        m_p.setClipRect(start);
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(green);
+        m_p.drawPath(shape);
+        m_p.restore();
+        xp::paintEmblem(m_p, QRectF(8, kTaskbarTop + 5, 20, 20));
+        m_p.setFont(xp::font(17, true));
+        xp::paintShadowedText(m_p, QRectF(32, kTaskbarTop, 64, kTaskbarHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                              QStringLiteral("开始"), Qt::white, QColor(0, 0, 0, 140));
+        spot(QStringLiteral("start"), start);
+
+        if (!taskButton.isEmpty()) {
+            const QRectF button(108, kTaskbarTop + 3, 160, 24);
+            m_p.setPen(QPen(QColor(0x10, 0x30, 0x90), 1));
+            m_p.setBrush(QColor(0x1c, 0x48, 0xb8));
+            m_p.drawRoundedRect(button, 3, 3);
+            m_p.setPen(Qt::white);
+            m_p.setFont(xp::font(12));
+            m_p.drawText(button.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, taskButton);
+        }
+
+        const QRectF tray(kScreenWidth - 90, kTaskbarTop, 90, kTaskbarHeight);
+        m_p.fillRect(tray, vertical(tray, QColor(0x1c, 0x9c, 0xf0), QColor(0x10, 0x70, 0xd8)));
+        m_p.setPen(QColor(0x10, 0x40, 0x90));
+        m_p.drawLine(tray.topLeft(), tray.bottomLeft());
+        m_p.setPen(Qt::white);
+        m_p.setFont(xp::font(12));
+        m_p.drawText(tray, Qt::AlignCenter, QStringLiteral("10:30"));
+        spot(QStringLiteral("clock"), tray);
+    }
+
+    // An XP window frame; returns the client rectangle.
+    QRectF window(const QRectF& frame, const QString& title, Icon icon, const QString& closeSpot = {},
+                  bool onlyClose = false) {
+        QPainterPath outline;
+        const qreal radius = 8;
+        outline.moveTo(frame.left(), frame.bottom());
+        outline.lineTo(frame.left(), frame.top() + radius);
+        outline.arcTo(QRectF(frame.left(), frame.top(), 2 * radius, 2 * radius), 180, -90);
+        outline.lineTo(frame.right() - radius, frame.top());
+        outline.arcTo(QRectF(frame.right() - 2 * radius, frame.top(), 2 * radius, 2 * radius), 90, -90);
+        outline.lineTo(frame.right(), frame.bottom());
+        outline.closeSubpath();
+        m_p.setPen(Qt::NoPen);
+        m_p.setBrush(xp::kFrameBlue);
+        m_p.drawPath(outline);
+        m_p.save();
+        m_p.setClipPath(outline);
+        m_p.translate(0, frame.top());
+        m_p.fillRect(QRectF(frame.left(), 0, frame.width(), kWindowTitle), xp::titleGradient(0));
+        m_p.restore();
+        paintIcon(m_p, QRectF(frame.left() + 6, frame.top() + 6, 18, 18), icon);
+        m_p.setFont(xp::font(13, true));
+        xp::paintShadowedText(m_p, QRectF(frame.left() + 28, frame.top(), frame.width() - 110, kWindowTitle),
+                              Qt::AlignVCenter | Qt::AlignLeft, title, Qt::white, QColor(0x0a, 0x18, 0x60, 170));
+        const qreal size = 21;
+        const qreal top = frame.top() + 5;
+        const QRectF close(frame.right() - 5 - size, top, size, size);
+        const QRectF maximise(close.left() - 2 - size, top, size, size);
+        const QRectF minimise(maximise.left() - 2 - size, top, size, size);
+        if (!onlyClose) {
+            xp::paintCaptionButton(m_p, minimise, xp::ButtonFrame::Normal, xp::CaptionGlyph::Minimise, Qt::NoBrush);
+            xp::paintCaptionButton(m_p, maximise, xp::ButtonFrame::Normal, xp::CaptionGlyph::Minimise, Qt::NoBrush);
+            // The maximise glyph: a box over the minimise bar's place.
+            m_p.setPen(QPen(Qt::white, 2));
+            m_p.setBrush(Qt::NoBrush);
+            m_p.drawRect(maximise.adjusted(5, 5, -5, -5));
+        }
+        xp::paintCaptionButton(m_p, close, xp::ButtonFrame::Normal, xp::CaptionGlyph::Close, Qt::NoBrush);
+        spot(closeSpot, close);
+        const QRectF client(frame.left() + kFrame, frame.top() + kWindowTitle, frame.width() - 2 * kFrame,
+                            frame.height() - kWindowTitle - kFrame);
+        m_p.fillRect(client, kFace);
+        return client;
+    }
+
+    // A menu bar; the spots are "menu." followed by the position's key, and the open menu's title is
+    // highlighted. Returns the places of the titles.
+    QList<QRectF> menuBar(const QRectF& client, const QStringList& titles, const QStringList& keys = {},
+                          int open = -1) {
+        const QRectF bar(client.left(), client.top(), client.width(), 22);
+        m_p.fillRect(bar, kFace);
+        m_p.setFont(xp::font(12));
+        QList<QRectF> places;
+        qreal x = bar.left() + 4;
+        for (int i = 0; i < titles.size(); ++i) {
+            const qreal w = QFontMetricsF(m_p.font()).horizontalAdvance(titles[i]) + 14;
+            const QRectF item(x, bar.top() + 2, w, 18);
+            if (i == open)
+                m_p.fillRect(item, kMenuHilite);
+            m_p.setPen(i == open ? QColor(Qt::white) : xp::kText);
+            m_p.drawText(item, Qt::AlignCenter, titles[i]);
+            if (i < keys.size())
+                spot(QStringLiteral("menu.") + keys[i], item);
+            places << item;
+            x += w;
+        }
+        m_p.setPen(QColor(0xc8, 0xc4, 0xb0));
+        m_p.drawLine(bar.bottomLeft(), bar.bottomRight());
+        return places;
+    }
+
+    // A drop-down menu under `title`; items with a spot name get one; "-" is a separator.
+    void dropDown(const QRectF& title, const QList<std::pair<QString, QString>>& items) {
+        qreal height = 4;
+        for (const auto& [spotName, label] : items)
+            height += label == u"-" ? 7 : 21;
+        const QRectF menu(title.left(), title.bottom() + 1, 190, height);
+        m_p.setPen(QColor(0, 0, 0, 60));
+        m_p.setBrush(QColor(0, 0, 0, 40));
+        m_p.drawRect(menu.translated(3, 3));
+        m_p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        m_p.setBrush(Qt::white);
+        m_p.drawRect(menu);
+        qreal y = menu.top() + 2;
+        m_p.setFont(xp::font(12));
+        for (const auto& [spotName, label] : items) {
+            if (label == u"-") {
+                m_p.setPen(QColor(0xc8, 0xc8, 0xc8));
+                m_p.drawLine(QPointF(menu.left() + 4, y + 3), QPointF(menu.right() - 4, y + 3));
+                y += 7;
+                continue;
+            }
+            const QRectF row(menu.left() + 2, y, menu.width() - 4, 21);
+            m_p.setPen(xp::kText);
+            m_p.drawText(row.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, label);
+            spot(spotName, row);
+            y += 21;
+        }
+    }
+
+    void explorer(const ExplorerSpec& s) {
+        const QRectF client = window(s.frame, s.title, s.icon, QStringLiteral("win.close"));
+        const auto titles = menuBar(client,
+                                    {QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("查看(V)"),
+                                     QStringLiteral("收藏(A)"), QStringLiteral("工具(T)"), QStringLiteral("帮助(H)")},
+                                    {QStringLiteral("file"), QStringLiteral("edit"), QStringLiteral("view"),
+                                     QStringLiteral("favorites"), QStringLiteral("tools"), QStringLiteral("help")},
+                                    s.openMenu == u"工具" ? 4 : -1);
+
+        // Toolbar
+        const QRectF tools(client.left(), client.top() + 22, client.width(), 36);
+        m_p.fillRect(tools, vertical(tools, QColor(0xfa, 0xf9, 0xf4), kFace));
+        struct ToolButton {
+            const char16_t* spot;
+            const char16_t* label;
+            Icon icon;
+            qreal width;
+        };
+        const ToolButton buttons[] = {{u"tb.back", u"后退", Icon::Run, 64},
+                                      {u"tb.forward", u"", Icon::Run, 30},
+                                      {u"tb.up", u"", Icon::Folder, 30},
+                                      {u"tb.search", u"搜索", Icon::Search, 62},
+                                      {u"tb.folders", u"文件夹", Icon::Folder, 72}};
+        qreal x = tools.left() + 4;
+        m_p.setFont(xp::font(12));
+        for (const ToolButton& b : buttons) {
+            const QRectF r(x, tools.top() + 4, b.width, 28);
+            paintIcon(m_p, QRectF(r.left() + 3, r.top() + 3, 22, 22), b.icon);
+            m_p.setPen(xp::kText);
+            m_p.drawText(r.adjusted(27, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf16(b.label));
+            spot(QString::fromUtf16(b.spot), r);
+            x += b.width + 4;
+        }
+        // Address bar
+        const QRectF address(client.left(), tools.bottom(), client.width(), 26);
+        m_p.fillRect(address, kFace);
+        m_p.setPen(QColor(0x70, 0x70, 0x70));
+        m_p.drawText(QRectF(address.left() + 6, address.top(), 60, address.height()), Qt::AlignVCenter,
+                     QStringLiteral("地址(D)"));
+        const QRectF field(address.left() + 62, address.top() + 3, address.width() - 120, 20);
+        m_p.setPen(QColor(0x7f, 0x9d, 0xb9));
+        m_p.setBrush(Qt::white);
+        m_p.drawRect(field);
+        paintIcon(m_p, QRectF(field.left() + 3, field.top() + 2, 16, 16), s.icon);
+        m_p.setPen(xp::kText);
+        m_p.drawText(field.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, s.address);
+        const QRectF go(field.right() + 6, field.top(), 46, 20);
+        m_p.drawText(go, Qt::AlignCenter, QStringLiteral("➜ 转到"));
+
+        // Task pane and content
+        const QRectF body(client.left(), address.bottom(), client.width(), client.bottom() - address.bottom());
+        const QRectF pane(body.left(), body.top(), 196, body.height());
+        m_p.fillRect(pane, vertical(pane, QColor(0x7b, 0xa2, 0xe7), kPaneBlue));
+        qreal y = pane.top() + 12;
+        for (const TaskGroup& group : s.tasks) {
+            const QRectF head(pane.left() + 12, y, pane.width() - 24, 24);
+            QPainterPath headShape;
+            headShape.addRoundedRect(head, 5, 5);
+            m_p.setPen(Qt::NoPen);
+            m_p.setBrush(vertical(head, Qt::white, QColor(0xc6, 0xd3, 0xf7)));
+            m_p.drawPath(headShape);
+            m_p.setPen(QColor(0x21, 0x5d, 0xc6));
+            m_p.setFont(xp::font(12, true));
+            m_p.drawText(head.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, group.title);
+            const QRectF list(head.left(), head.bottom(), head.width(), 10 + 22 * group.links.size());
+            m_p.fillRect(list, QColor(0xd6, 0xdf, 0xf7));
+            m_p.setPen(Qt::white);
+            m_p.drawRect(list);
+            m_p.setFont(xp::font(12));
+            qreal ly = list.top() + 6;
+            for (const TaskLink& link : group.links) {
+                const QRectF row(list.left() + 8, ly, list.width() - 12, 22);
+                paintIcon(m_p, QRectF(row.left(), row.top() + 3, 16, 16), Icon::Run);
+                m_p.setPen(kPaneLink);
+                m_p.drawText(row.adjusted(22, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, link.label);
+                const qreal textWidth = QFontMetricsF(m_p.font()).horizontalAdvance(link.label) + 24;
+                spot(link.spot, QRectF(row.left(), row.top(), std::min(textWidth, row.width()), row.height()));
+                ly += 22;
+            }
+            y = list.bottom() + 12;
+        }
+        const QRectF content(pane.right(), body.top(), body.right() - pane.right(), body.height());
+        m_p.fillRect(content, Qt::white);
+        qreal top = content.top() + 10;
+        if (!s.groupTitle.isEmpty()) {
+            m_p.setPen(QColor(0x21, 0x5d, 0xc6));
+            m_p.setFont(xp::font(12, true));
+            m_p.drawText(QRectF(content.left() + 12, top, content.width() - 24, 18), Qt::AlignVCenter, s.groupTitle);
+            m_p.setPen(QColor(0x7b, 0xa2, 0xe7));
+            m_p.drawLine(QPointF(content.left() + 12, top + 20), QPointF(content.right() - 24, top + 20));
+            top += 28;
+        }
+        const qreal cellWidth = (content.width() - 20) / s.columns;
+        for (int i = 0; i < s.items.size(); ++i) {
+            const ExplorerItem& item = s.items[i];
+            const QRectF cell(content.left() + 10 + (i % s.columns) * cellWidth, top + (i / s.columns) * 84, cellWidth,
+                              80);
+            paintIcon(m_p, QRectF(cell.center().x() - 22, cell.top() + 4, 44, 44), item.icon);
+            m_p.setPen(xp::kText);
+            m_p.setFont(xp::font(12));
+            m_p.drawText(QRectF(cell.left() + 2, cell.top() + 50, cell.width() - 4, 30),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
+            spot(item.spot, cell.adjusted(6, 0, -6, 0));
+        }
+        if (s.openMenu == u"工具")
+            dropDown(titles.value(4), {{QStringLiteral("menu.mapdrive"), QStringLiteral("映射网络驱动器(N)...")},
+                                       {QString(), QStringLiteral("断开网络驱动器(D)...")},
+                                       {QString(), QStringLiteral("同步(S)...")},
+                                       {QString(), QStringLiteral("-")},
+                                       {QStringLiteral("menu.folderoptions"), QStringLiteral("文件夹选项(O)...")}});
+    }
+
+    // A dialog's frame and body; returns the body.
+    QRectF dialog(const QRectF& frame, const QString& title, const QString& closeSpot = QStringLiteral("btn.close")) {
+        // Dialogs have only a close button on their title band.
+        return window(frame, title, Icon::System, closeSpot, true);
+    }
+
+    void pushButton(const QRectF& r, const QString& caption, const QString& spotName) {
+        xp::paintPushButton(m_p, r, xp::ButtonFrame::Normal, caption, kFace);
+        spot(spotName, r);
+    }
+
+    void tabs(const QRectF& strip, const QStringList& names, int selected, const QStringList& spots = {}) {
+        qreal x = strip.left();
+        m_p.setFont(xp::font(12));
+        QRectF chosen;
+        for (int i = 0; i < names.size(); ++i) {
+            const qreal w = QFontMetricsF(m_p.font()).horizontalAdvance(names[i]) + 16;
+            const QRectF tab(x, strip.top() + (i == selected ? 0 : 2), w, strip.height() - (i == selected ? 0 : 2));
+            m_p.setPen(QColor(0x91, 0x9b, 0x9c));
+            m_p.setBrush(i == selected ? QColor(0xfc, 0xfc, 0xfe) : QColor(0xf4, 0xf3, 0xee));
+            m_p.drawRoundedRect(tab.adjusted(0, 0, 0, 4), 3, 3);
+            if (i == selected) {
+                m_p.setPen(QPen(QColor(0xff, 0xc8, 0x3c), 2));
+                m_p.drawLine(QPointF(tab.left() + 2, tab.top() + 1), QPointF(tab.right() - 2, tab.top() + 1));
+                chosen = tab;
+            }
+            m_p.setPen(xp::kText);
+            m_p.drawText(tab, Qt::AlignCenter, names[i]);
+            if (i < spots.size())
+                spot(spots[i], tab);
+            x += w;
+        }
+    }
+
+    QRectF tabPage(const QRectF& r) {
+        m_p.setPen(QColor(0x91, 0x9b, 0x9c));
+        m_p.setBrush(QColor(0xfc, 0xfc, 0xfe));
+        m_p.drawRect(r);
+        return r.adjusted(10, 10, -10, -10);
+    }
+
+    void label(const QRectF& r, const QString& text, int size = 12, bool bold = false, const QColor& colour = xp::kText,
+               int flags = Qt::AlignVCenter | Qt::AlignLeft) {
+        m_p.setFont(xp::font(size, bold));
+        m_p.setPen(colour);
+        m_p.drawText(r, flags | Qt::TextWordWrap, text);
+    }
+
+    void field(const QRectF& r, const QString& text, const QString& spotName) {
+        m_p.setPen(QColor(0x7f, 0x9d, 0xb9));
+        m_p.setBrush(Qt::white);
+        m_p.drawRect(r);
+        label(r.adjusted(4, 0, -4, 0), text);
+        spot(spotName, r);
+    }
+
+    void dimScreen() { m_p.fillRect(QRectF(0, 0, kScreenWidth, kScreenHeight), QColor(0x40, 0x40, 0x40, 130)); }
+
+private:
+    QImage m_image;
+    QPainter m_p;
+    QHash<QString, QRect> m_spots;
+};
+
+// The scenes
+
+const QRect kExplorerFrame(36, 20, 610, 430);
+
+ExplorerSpec myComputer(const QString& openMenu = {}) {
+    ExplorerSpec s;
+    s.title = QStringLiteral("我的电脑");
+    s.icon = Icon::Computer;
+    s.address = QStringLiteral("我的电脑");
+    s.frame = kExplorerFrame;
+    s.tasks = {{QStringLiteral("系统任务"),
+                {{QStringLiteral("task.sysinfo"), QStringLiteral("查看系统信息")},
+                 {QStringLiteral("task.addremove"), QStringLiteral("添加/删除程序")},
+                 {QStringLiteral("task.control"), QStringLiteral("更改一个设置")}}},
+               {QStringLiteral("其它位置"),
+                {{QStringLiteral("task.network"), QStringLiteral("网上邻居")},
+                 {QStringLiteral("task.mydocs"), QStringLiteral("我的文档")}}}};
+    s.groupTitle = QStringLiteral("在这台计算机上存储的文件和硬盘");
+    s.items = {{QStringLiteral("item.shared"), QStringLiteral("共享文档"), Icon::SharedFolder},
+               {QStringLiteral("item.admindocs"), QStringLiteral("Administrator 的文档"), Icon::Documents},
+               {QStringLiteral("item.c"), QStringLiteral("本地磁盘 (C:)"), Icon::Drive},
+               {QStringLiteral("item.d"), QStringLiteral("本地磁盘 (D:)"), Icon::Drive},
+               {QStringLiteral("item.e"), QStringLiteral("DVD 驱动器 (E:)"), Icon::CdDrive}};
+    s.openMenu = openMenu;
+    return s;
+}
+
+ExplorerSpec folderWindow(const QString& title, Icon icon, const QString& address, QList<ExplorerItem> items,
+                          QList<TaskGroup> tasks) {
+    ExplorerSpec s;
+    s.title = title;
+    s.icon = icon;
+    s.address = address;
+    s.frame = kExplorerFrame;
+    s.items = std::move(items);
+    s.tasks = std::move(tasks);
+    return s;
+}
+
+const TaskGroup kFolderTasks{QStringLiteral("文件和文件夹任务"),
+                             {{QStringLiteral("task.newfolder"), QStringLiteral("创建一个新文件夹")},
+                              {QStringLiteral("task.publish"), QStringLiteral("将这个文件夹发布到 Web")},
+                              {QStringLiteral("task.share"), QStringLiteral("共享此文件夹")}}};
+const TaskGroup kOtherPlaces{QStringLiteral("其它位置"),
+                             {{QStringLiteral("task.desktop"), QStringLiteral("桌面")},
+                              {QStringLiteral("task.mycomputer"), QStringLiteral("我的电脑")},
+                              {QStringLiteral("task.network"), QStringLiteral("网上邻居")}}};
+
+QList<ExplorerItem> myDocumentsItems(bool withNewFolder) {
+    QList<ExplorerItem> items{{QStringLiteral("item.music"), QStringLiteral("我的音乐"), Icon::Music},
+                              {QStringLiteral("item.pictures"), QStringLiteral("我的图片"), Icon::Pictures},
+                              {QStringLiteral("item.video"), QStringLiteral("我的视频"), Icon::Video},
+                              {QStringLiteral("item.report"), QStringLiteral("工作报告.doc"), Icon::WordFile},
+                              {QStringLiteral("item.notes"), QStringLiteral("学习笔记.txt"), Icon::TextFile}};
+    if (withNewFolder)
+        items << ExplorerItem{QStringLiteral("item.newfolder"), QStringLiteral("学习资料"), Icon::Folder};
+    return items;
+}
+
+using Painter = std::function<void(Canvas&)>;
+
+void explorerOnDesktop(Canvas& c, const ExplorerSpec& s) {
+    c.desktop(s.title);
+    c.explorer(s);
+}
+
+ExplorerSpec controlPanel() {
+    ExplorerSpec s = folderWindow(
+        QStringLiteral("控制面板"), Icon::ControlPanel, QStringLiteral("控制面板"),
+        {{QStringLiteral("cat.appearance"), QStringLiteral("外观和主题"), Icon::Appearance},
+         {QStringLiteral("cat.network"), QStringLiteral("网络和 Internet 连接"), Icon::NetworkConnections},
+         {QStringLiteral("cat.addremove"), QStringLiteral("添加/删除程序"), Icon::AddRemove},
+         {QStringLiteral("cat.sound"), QStringLiteral("声音、语音和音频设备"), Icon::Sound},
+         {QStringLiteral("cat.performance"), QStringLiteral("性能和维护"), Icon::Performance},
+         {QStringLiteral("cat.printers"), QStringLiteral("打印机和其它硬件"), Icon::Printer},
+         {QStringLiteral("cat.users"), QStringLiteral("用户帐户"), Icon::Users},
+         {QStringLiteral("cat.datetime"), QStringLiteral("日期、时间、语言和区域设置"), Icon::DateTime},
+         {QStringLiteral("cat.accessibility"), QStringLiteral("辅助功能选项"), Icon::Accessibility}},
+        {{QStringLiteral("控制面板"), {{QStringLiteral("task.classic"), QStringLiteral("切换到经典视图")}}},
+         {QStringLiteral("请参阅"),
+          {{QStringLiteral("task.update"), QStringLiteral("Windows Update")},
+           {QStringLiteral("task.help"), QStringLiteral("帮助和支持")}}}});
+    s.groupTitle = QStringLiteral("选择一个类别");
+    s.columns = 3;
+    return s;
+}
+
+void startMenu(Canvas& c) {
+    c.desktop();
+    QPainter& p = c.p();
+    const QRectF menu(0, kTaskbarTop - 470, 380, 470);
+    const QRectF header(menu.left(), menu.top(), menu.width(), 58);
+    QPainterPath top;
+    top.addRoundedRect(header.adjusted(0, 0, 0, 10), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(header, QColor(0x3c, 0x8c, 0xf0), QColor(0x18, 0x54, 0xd0)));
+    p.drawPath(top);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(0xf0, 0xb0, 0x40));
+    p.drawRoundedRect(QRectF(header.left() + 8, header.top() + 7, 44, 44), 4, 4);
+    p.setFont(xp::font(16, true));
+    xp::paintShadowedText(p, QRectF(header.left() + 62, header.top(), 260, header.height()),
+                          Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Administrator"), Qt::white);
+    const QRectF left(menu.left(), header.bottom(), 190, menu.height() - header.height() - 42);
+    const QRectF right(left.right(), header.bottom(), menu.width() - left.width(), left.height());
+    p.fillRect(left, Qt::white);
+    p.fillRect(right, kStartRight);
+    p.setPen(QColor(0x8c, 0xaa, 0xe6));
+    p.drawLine(right.topLeft(), right.bottomLeft());
+
+    struct Entry {
+        const char16_t* spot;
+        const char16_t* label;
+        Icon icon;
+        bool bold;
+    };
+    const Entry programs[] = {
+        {u"sm.ie", u"Internet|Internet Explorer", Icon::Internet, true},
+        {u"sm.email", u"电子邮件|Outlook Express", Icon::Email, true},
+        {nullptr, nullptr, Icon::Folder, false},
+        {u"sm.notepad", u"记事本", Icon::Notepad, false},
+        {u"sm.calc", u"计算器", Icon::Calculator, false},
+        {u"sm.paint", u"画图", Icon::Paint, false},
+    };
+    qreal y = left.top() + 8;
+    for (const Entry& e : programs) {
+        if (!e.spot) {
+            p.setPen(QColor(0xd0, 0xd8, 0xe8));
+            p.drawLine(QPointF(left.left() + 10, y + 4), QPointF(left.right() - 10, y + 4));
+            y += 10;
+            continue;
+        }
+        const QStringList parts = QString::fromUtf16(e.label).split(u'|');
+        const qreal h = parts.size() > 1 ? 40 : 34;
+        const QRectF row(left.left() + 4, y, left.width() - 8, h);
+        paintIcon(p, QRectF(row.left() + 4, row.top() + (h - 30) / 2, 30, 30), e.icon);
+        p.setPen(xp::kText);
+        p.setFont(xp::font(12, e.bold));
+        if (parts.size() > 1) {
+            p.drawText(QRectF(row.left() + 40, row.top() + 3, row.width() - 40, 17), Qt::AlignVCenter, parts[0]);
+            p.setPen(QColor(0x60, 0x60, 0x60));
+            p.setFont(xp::font(11));
+            p.drawText(QRectF(row.left() + 40, row.top() + 20, row.width() - 40, 16), Qt::AlignVCenter, parts[1]);
+        } else {
+            p.drawText(row.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, parts[0]);
+        }
+        c.spot(QString::fromUtf16(e.spot), row);
+        y += h + 2;
+    }
+    const QRectF all(left.left() + 4, left.bottom() - 36, left.width() - 8, 30);
+    p.setPen(QColor(0xd0, 0xd8, 0xe8));
+    p.drawLine(QPointF(left.left() + 10, all.top() - 4), QPointF(left.right() - 10, all.top() - 4));
+    p.setPen(xp::kText);
+    p.setFont(xp::font(12, true));
+    p.drawText(all.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("所有程序(P)"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2c, 0x9c, 0x3c));
+    p.drawPolygon(QPolygonF{QPointF(all.right() - 26, all.top() + 8), QPointF(all.right() - 12, all.center().y()),
+                            QPointF(all.right() - 26, all.bottom() - 8)});
+    c.spot(QStringLiteral("sm.allprograms"), all);
+
+    const Entry places[] = {
+        {u"sm.mydocs", u"我的文档", Icon::Documents, true},
+        {u"sm.recent", u"我最近的文档", Icon::Documents, true},
+        {u"sm.pictures", u"我的图片", Icon::Pictures, true},
+        {u"sm.music", u"我的音乐", Icon::Music, true},
+        {u"sm.mycomputer", u"我的电脑", Icon::Computer, true},
+        {nullptr, nullptr, Icon::Folder, false},
+        {u"sm.control", u"控制面板(C)", Icon::ControlPanel, false},
+        {u"sm.printers", u"打印机和传真", Icon::Printer, false},
+        {nullptr, nullptr, Icon::Folder, false},
+        {u"sm.help", u"帮助和支持(H)", Icon::Help, false},
+        {u"sm.search", u"搜索(S)", Icon::Search, false},
+        {u"sm.run", u"运行(R)...", Icon::Run, false},
+    };
+    y = right.top() + 8;
+    for (const Entry& e : places) {
+        if (!e.spot) {
+            p.setPen(QColor(0xa8, 0xc4, 0xec));
+            p.drawLine(QPointF(right.left() + 10, y + 3), QPointF(right.right() - 10, y + 3));
+            y += 8;
+            continue;
+        }
+        const QRectF row(right.left() + 4, y, right.width() - 8, 26);
+        paintIcon(p, QRectF(row.left() + 4, row.top() + 3, 20, 20), e.icon);
+        p.setPen(QColor(0x00, 0x14, 0x50));
+        p.setFont(xp::font(12, e.bold));
+        p.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf16(e.label));
+        c.spot(QString::fromUtf16(e.spot), row);
+        y += 28;
+    }
+
+    const QRectF bottom(menu.left(), left.bottom(), menu.width(), 42);
+    p.fillRect(bottom, vertical(bottom, QColor(0x3c, 0x84, 0xec), QColor(0x18, 0x50, 0xc8)));
+    const QRectF logOff(bottom.right() - 230, bottom.top() + 6, 96, 30);
+    const QRectF shutDown(bottom.right() - 128, bottom.top() + 6, 122, 30);
+    paintIcon(p, QRectF(logOff.left(), logOff.top() + 3, 24, 24), Icon::LogOff);
+    paintIcon(p, QRectF(shutDown.left(), shutDown.top() + 3, 24, 24), Icon::Shutdown);
+    p.setFont(xp::font(12));
+    p.setPen(Qt::white);
+    p.drawText(logOff.adjusted(28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("注销(L)"));
+    p.drawText(shutDown.adjusted(28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("关闭计算机(U)"));
+    c.spot(QStringLiteral("sm.logoff"), logOff);
+    c.spot(QStringLiteral("sm.shutdown"), shutDown);
+}
+
+void runDialog(Canvas& c) {
+    c.desktop();
+    const QRectF frame(120, 250, 360, 190);
+    const QRectF body = c.dialog(frame, QStringLiteral("运行"));
+    paintIcon(c.p(), QRectF(body.left() + 12, body.top() + 14, 32, 32), Icon::Run);
+    c.label(QRectF(body.left() + 56, body.top() + 10, body.width() - 66, 44),
+            QStringLiteral("请键入程序、文件夹、文档或 Internet 资源的名称，Windows 将为您打开它。"));
+    c.label(QRectF(body.left() + 12, body.top() + 66, 60, 22), QStringLiteral("打开(O):"));
+    c.field(QRectF(body.left() + 74, body.top() + 66, body.width() - 90, 22), QString(), QStringLiteral("field.open"));
+    const qreal buttonsTop = body.bottom() - 34;
+    c.pushButton(QRectF(body.right() - 252, buttonsTop, 75, 23), QStringLiteral("确定"), QStringLiteral("btn.ok"));
+    c.pushButton(QRectF(body.right() - 168, buttonsTop, 75, 23), QStringLiteral("取消"), QStringLiteral("btn.cancel"));
+    c.pushButton(QRectF(body.right() - 84, buttonsTop, 75, 23), QStringLiteral("浏览(B)..."),
+                 QStringLiteral("btn.browse"));
+}
+
+void notepad(Canvas& c, const QString& text, bool formatMenu) {
+    c.desktop(QStringLiteral("无标题 - 记事本"));
+    const QRectF client = c.window(QRectF(60, 30, 560, 380), QStringLiteral("无标题 - 记事本"), Icon::Notepad,
+                                   QStringLiteral("win.close"));
+    const auto titles = c.menuBar(client,
+                                  {QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("格式(O)"),
+                                   QStringLiteral("查看(V)"), QStringLiteral("帮助(H)")},
+                                  {QStringLiteral("file"), QStringLiteral("edit"), QStringLiteral("format"),
+                                   QStringLiteral("view"), QStringLiteral("help")},
+                                  formatMenu ? 2 : -1);
+    const QRectF area(client.left() + 2, client.top() + 24, client.width() - 4, client.height() - 26);
+    c.p().setPen(QColor(0x7f, 0x9d, 0xb9));
+    c.p().setBrush(Qt::white);
+    c.p().drawRect(area);
+    c.spot(QStringLiteral("area.text"), area.adjusted(4, 4, -20, -20));
+    if (!text.isEmpty())
+        c.label(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, 20), text, 14);
+    if (formatMenu)
+        c.dropDown(titles.value(2), {{QStringLiteral("menu.wordwrap"), QStringLiteral("自动换行(W)")},
+                                     {QStringLiteral("menu.font"), QStringLiteral("字体(F)...")}});
+}
+
+void calculator(Canvas& c, const QString& display) {
+    c.desktop(QStringLiteral("计算器"));
+    const QRectF client =
+        c.window(QRectF(140, 60, 300, 300), QStringLiteral("计算器"), Icon::Calculator, QStringLiteral("win.close"));
+    c.menuBar(client, {QStringLiteral("编辑(E)"), QStringLiteral("查看(V)"), QStringLiteral("帮助(H)")});
+    const QRectF shown(client.left() + 10, client.top() + 30, client.width() - 20, 26);
+    c.p().setPen(QColor(0x7f, 0x9d, 0xb9));
+    c.p().setBrush(Qt::white);
+    c.p().drawRect(shown);
+    c.label(shown.adjusted(4, 0, -6, 0), display, 14, false, xp::kText, Qt::AlignVCenter | Qt::AlignRight);
+    const QStringList rows[] = {
+        {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("/"), QStringLiteral("sqrt")},
+        {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("*"), QStringLiteral("%")},
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("-"), QStringLiteral("1/x")},
+        {QStringLiteral("0"), QStringLiteral("+/-"), QStringLiteral("."), QStringLiteral("+"), QStringLiteral("=")},
+    };
+    for (int r = 0; r < 4; ++r) {
+        for (int k = 0; k < 5; ++k) {
+            const QRectF key(client.left() + 62 + k * 44, client.top() + 96 + r * 40, 38, 32);
+            const QString caption = rows[r][k];
+            xp::paintPushButton(c.p(), key, xp::ButtonFrame::Normal, caption, kFace);
+            QString name = caption;
+            if (caption == u"+")
+                name = QStringLiteral("add");
+            else if (caption == u"=")
+                name = QStringLiteral("equal");
+            c.spot(QStringLiteral("key.") + name, key);
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        const QStringList memory{QStringLiteral("MC"), QStringLiteral("MR"), QStringLiteral("MS"),
+                                 QStringLiteral("M+")};
+        xp::paintPushButton(c.p(), QRectF(client.left() + 10, client.top() + 96 + r * 40, 40, 32),
+                            xp::ButtonFrame::Normal, memory[r], kFace);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const QStringList edit{QStringLiteral("Backspace"), QStringLiteral("CE"), QStringLiteral("C")};
+        xp::paintPushButton(c.p(), QRectF(client.left() + 62 + k * 74, client.top() + 64, 68, 26),
+                            xp::ButtonFrame::Normal, edit[k], kFace);
+    }
+}
+
+void paintProgram(Canvas& c) {
+    c.desktop(QStringLiteral("未命名 - 画图"));
+    const QRectF client =
+        c.window(QRectF(40, 24, 620, 420), QStringLiteral("未命名 - 画图"), Icon::Paint, QStringLiteral("win.close"));
+    c.menuBar(client, {QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("查看(V)"),
+                       QStringLiteral("图像(I)"), QStringLiteral("颜色(C)"), QStringLiteral("帮助(H)")});
+    QPainter& p = c.p();
+    const QRectF toolbox(client.left() + 4, client.top() + 28, 56, 220);
+    const char16_t* tools[] = {u"select", u"lasso", u"eraser", u"fill",  u"picker", u"zoom", u"pencil",  u"brush",
+                               u"spray",  u"text",  u"line",   u"curve", u"rect",   u"poly", u"ellipse", u"round"};
+    for (int i = 0; i < 16; ++i) {
+        const QRectF b(toolbox.left() + (i % 2) * 26, toolbox.top() + (i / 2) * 26, 25, 25);
+        xp::paintPushButton(p, b, xp::ButtonFrame::Normal, QString(), kFace);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+        const QString name = QString::fromUtf16(tools[i]);
+        const QPointF m = b.center();
+        if (name == u"pencil") {
+            p.setPen(QPen(QColor(0xe0, 0xa0, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(m + QPointF(-6, 6), m + QPointF(5, -5));
+            p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
+            p.drawPoint(m + QPointF(-7, 7));
+        } else if (name == u"brush") {
+            p.setPen(QPen(QColor(0x80, 0x50, 0x20), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(m + QPointF(-2, 2), m + QPointF(6, -6));
+            p.setBrush(QColor(0x30, 0x60, 0xd0));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRectF(m.x() - 7, m.y() + 1, 6, 6));
+        } else if (name == u"text") {
+            p.setFont(xp::font(14, true));
+            p.drawText(b, Qt::AlignCenter, QStringLiteral("A"));
+        } else if (name == u"rect") {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(m.x() - 6, m.y() - 5, 12, 10));
+        } else if (name == u"ellipse") {
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(m.x() - 7, m.y() - 5, 14, 10));
+        } else if (name == u"line") {
+            p.drawLine(m + QPointF(-6, 6), m + QPointF(6, -6));
+        } else if (name == u"eraser") {
+            p.setBrush(QColor(0xf0, 0x90, 0xa0));
+            p.drawRect(QRectF(m.x() - 6, m.y() - 4, 12, 8));
+        } else if (name == u"fill") {
+            p.setBrush(QColor(0x80, 0x80, 0x80));
+            p.drawRect(QRectF(m.x() - 5, m.y() - 5, 9, 10));
+        } else if (name == u"zoom") {
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(m.x() - 6, m.y() - 6, 9, 9));
+            p.drawLine(m + QPointF(2, 2), m + QPointF(6, 6));
+        } else {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(m.x() - 5, m.y() - 5, 10, 10).adjusted(0, 0, 0, 0));
+        }
+        c.spot(QStringLiteral("tool.") + name, b);
+    }
+    const QRectF canvas(toolbox.right() + 8, client.top() + 28, client.width() - 76, client.height() - 80);
+    p.fillRect(canvas, QColor(0x80, 0x80, 0x80));
+    p.fillRect(QRectF(canvas.left() + 4, canvas.top() + 4, 360, 240), Qt::white);
+    const QColor palette[] = {Qt::black,      Qt::white,  Qt::gray,        Qt::lightGray, Qt::darkRed,  Qt::red,
+                              Qt::darkYellow, Qt::yellow, Qt::darkGreen,   Qt::green,     Qt::darkCyan, Qt::cyan,
+                              Qt::darkBlue,   Qt::blue,   Qt::darkMagenta, Qt::magenta};
+    for (int i = 0; i < 16; ++i) {
+        const QRectF swatch(client.left() + 60 + (i / 2) * 18, client.bottom() - 44 + (i % 2) * 18, 16, 16);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(palette[i]);
+        p.drawRect(swatch);
+    }
+}
+
+void fullScreenMessage(Canvas& c, const QString& text) {
+    QPainter& p = c.p();
+    const QRectF screen(0, 0, kScreenWidth, kScreenHeight);
+    p.fillRect(screen, vertical(screen, QColor(0x5a, 0x7e, 0xdc), QColor(0x1e, 0x3c, 0xa0)));
+    p.fillRect(QRectF(0, 0, kScreenWidth, 80), QColor(0x00, 0x30, 0x9c));
+    p.fillRect(QRectF(0, kScreenHeight - 80, kScreenWidth, 80), QColor(0x00, 0x30, 0x9c));
+    p.fillRect(QRectF(0, 80, kScreenWidth, 2), QColor(0xa8, 0xc8, 0xff));
+    p.fillRect(QRectF(0, kScreenHeight - 82, kScreenWidth, 2), QColor(0xf0, 0x8a, 0x24));
+    xp::paintEmblem(p, QRectF(250, 230, 64, 64));
+    p.setFont(xp::font(30, true));
+    xp::paintShadowedText(p, QRectF(330, 226, 400, 72), Qt::AlignVCenter | Qt::AlignLeft, text, Qt::white);
+}
+
+void shutdownDialog(Canvas& c, bool logOff) {
+    c.desktop();
+    c.dimScreen();
+    QPainter& p = c.p();
+    const QRectF frame(200, 160, 320, 200);
+    p.fillRect(frame, QColor(0x5a, 0x7e, 0xdc));
+    const QRectF head(frame.left(), frame.top(), frame.width(), 44);
+    p.fillRect(head, QColor(0x00, 0x30, 0x9c));
+    p.setFont(xp::font(17));
+    p.setPen(Qt::white);
+    p.drawText(head.adjusted(14, 0, -50, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               logOff ? QStringLiteral("注销 Windows") : QStringLiteral("关闭计算机"));
+    xp::paintEmblem(p, QRectF(head.right() - 40, head.top() + 7, 30, 30));
+    const QRectF foot(frame.left(), frame.bottom() - 44, frame.width(), 44);
+    p.fillRect(foot, QColor(0x00, 0x30, 0x9c));
+    c.pushButton(QRectF(foot.right() - 88, foot.top() + 11, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
+
+    struct Choice {
+        const char16_t* spot;
+        const char16_t* label;
+        Icon icon;
+    };
+    const Choice shutdown[] = {{u"btn.standby", u"待机(S)", Icon::LogOff},
+                               {u"btn.turnoff", u"关闭(U)", Icon::Shutdown},
+                               {u"btn.restart", u"重新启动(R)", Icon::Performance}};
+    const Choice logoff[] = {{u"btn.switch", u"切换用户(S)", Icon::Users}, {u"btn.logoff", u"注销(L)", Icon::LogOff}};
+    const int count = logOff ? 2 : 3;
+    const qreal pitch = frame.width() / count;
+    for (int i = 0; i < count; ++i) {
+        const Choice& ch = logOff ? logoff[i] : shutdown[i];
+        const QRectF cell(frame.left() + i * pitch, head.bottom() + 14, pitch, 90);
+        const QRectF button(cell.center().x() - 20, cell.top() + 6, 40, 40);
+        paintIcon(p, button, ch.icon);
+        p.setPen(Qt::white);
+        p.setFont(xp::font(12));
+        p.drawText(QRectF(cell.left(), button.bottom() + 6, cell.width(), 20), Qt::AlignCenter,
+                   QString::fromUtf16(ch.label));
+        c.spot(QString::fromUtf16(ch.spot), QRectF(cell.left() + 10, cell.top(), cell.width() - 20, 76));
+    }
+}
+
+void confirmDelete(Canvas& c) {
+    explorerOnDesktop(
+        c, folderWindow(QStringLiteral("回收站"), Icon::Recycle, QStringLiteral("回收站"),
+                        {{QString(), QStringLiteral("旧文件.txt"), Icon::TextFile},
+                         {QString(), QStringLiteral("会议记录.doc"), Icon::WordFile}},
+                        {{QStringLiteral("回收站任务"),
+                          {{QString(), QStringLiteral("清空回收站")}, {QString(), QStringLiteral("还原所有项目")}}}}));
+    const QRectF body = c.dialog(QRectF(170, 180, 340, 140), QStringLiteral("确认删除多个文件"));
+    paintIcon(c.p(), QRectF(body.left() + 14, body.top() + 16, 32, 32), Icon::Recycle);
+    c.label(QRectF(body.left() + 60, body.top() + 16, body.width() - 70, 40), QStringLiteral("确实要删除这 2 项吗？"));
+    c.pushButton(QRectF(body.right() - 172, body.bottom() - 34, 75, 23), QStringLiteral("是(Y)"),
+                 QStringLiteral("btn.yes"));
+    c.pushButton(QRectF(body.right() - 88, body.bottom() - 34, 75, 23), QStringLiteral("否(N)"),
+                 QStringLiteral("btn.no"));
+}
+
+void dateTimeDialog(Canvas& c, int tab) {
+    c.desktop(QStringLiteral("日期和时间 属性"));
+    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), QStringLiteral("日期和时间 属性"));
+    c.tabs(QRectF(body.left() + 8, body.top() + 8, 300, 22),
+           {QStringLiteral("时间和日期"), QStringLiteral("时区"), QStringLiteral("Internet 时间")}, tab,
+           {QStringLiteral("tab.datetime"), QStringLiteral("tab.timezone"), QStringLiteral("tab.internet")});
+    const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
+    if (tab == 0) {
+        c.label(QRectF(page.left(), page.top(), 180, 20), QStringLiteral("日期(D)"), 12, true);
+        c.field(QRectF(page.left(), page.top() + 24, 90, 22), QStringLiteral("十二月"), QString());
+        c.field(QRectF(page.left() + 100, page.top() + 24, 70, 22), QStringLiteral("2026"),
+                QStringLiteral("field.year"));
+        QPainter& p = c.p();
+        const QRectF cal(page.left(), page.top() + 54, 170, 150);
+        p.setPen(QColor(0x7f, 0x9d, 0xb9));
+        p.setBrush(Qt::white);
+        p.drawRect(cal);
+        p.setFont(xp::font(11));
+        const QStringList days{QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                               QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六")};
+        for (int d = 0; d < 7; ++d) {
+            p.setPen(QColor(0x21, 0x5d, 0xc6));
+            p.drawText(QRectF(cal.left() + 4 + d * 23, cal.top() + 2, 22, 18), Qt::AlignCenter, days[d]);
+        }
+        for (int day = 1; day <= 31; ++day) {
+            const int cell = day + 1;
+            const QRectF r(cal.left() + 4 + (cell % 7) * 23, cal.top() + 22 + (cell / 7) * 21, 22, 19);
+            if (day == 17)
+                p.fillRect(r, kMenuHilite);
+            p.setPen(day == 17 ? QColor(Qt::white) : xp::kText);
+            p.drawText(r, Qt::AlignCenter, QString::number(day));
+        }
+        c.label(QRectF(page.left() + 190, page.top(), 160, 20), QStringLiteral("时间(T)"), 12, true);
+        paintIcon(p, QRectF(page.left() + 200, page.top() + 30, 140, 140), Icon::Clock);
+        c.field(QRectF(page.left() + 220, page.top() + 182, 100, 22), QStringLiteral("10:30:00"), QString());
+    } else {
+        c.label(QRectF(page.left(), page.top(), page.width(), 20), QStringLiteral("时区"), 12, true);
+        c.field(QRectF(page.left(), page.top() + 26, page.width(), 22),
+                QStringLiteral("(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"), QStringLiteral("field.zone"));
+        QPainter& p = c.p();
+        const QRectF map(page.left(), page.top() + 60, page.width(), 150);
+        p.fillRect(map, QColor(0x3c, 0x7c, 0xd8));
+        p.setBrush(QColor(0x4c, 0xb0, 0x48));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(map.left() + 40, map.top() + 30, 110, 70));
+        p.drawEllipse(QRectF(map.left() + 180, map.top() + 20, 150, 90));
+        p.fillRect(QRectF(map.left() + 280, map.top(), 3, map.height()), QColor(0xff, 0xd0, 0x40));
+    }
+    c.pushButton(QRectF(body.right() - 252, body.bottom() - 34, 75, 23), QStringLiteral("确定"),
+                 QStringLiteral("btn.ok"));
+    c.pushButton(QRectF(body.right() - 168, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
+    c.pushButton(QRectF(body.right() - 84, body.bottom() - 34, 75, 23), QStringLiteral("应用(A)"),
+                 QStringLiteral("btn.apply"));
+}
+
+void displayDialog(Canvas& c) {
+    c.desktop(QStringLiteral("显示 属性"));
+    const QRectF body = c.dialog(QRectF(110, 30, 420, 400), QStringLiteral("显示 属性"));
+    c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22),
+           {QStringLiteral("主题"), QStringLiteral("桌面"), QStringLiteral("屏幕保护程序"), QStringLiteral("外观"),
+            QStringLiteral("设置")},
+           2,
+           {QStringLiteral("tab.themes"), QStringLiteral("tab.desktop"), QStringLiteral("tab.screensaver"),
+            QStringLiteral("tab.appearance"), QStringLiteral("tab.settings")});
+    const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
+    monitor(c.p(), QRectF(page.center().x() - 80, page.top(), 160, 150), QColor(0x10, 0x10, 0x30),
+            QColor(0x20, 0x30, 0x80));
+    c.label(QRectF(page.left(), page.top() + 166, page.width(), 20), QStringLiteral("屏幕保护程序(S)"), 12, true);
+    c.field(QRectF(page.left(), page.top() + 190, 200, 22), QStringLiteral("Windows XP"),
+            QStringLiteral("field.saver"));
+    c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"), QString());
+    c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"), QString());
+    c.label(QRectF(page.left(), page.top() + 222, 80, 22), QStringLiteral("等待(W):"));
+    c.field(QRectF(page.left() + 70, page.top() + 222, 50, 22), QStringLiteral("10"), QStringLiteral("field.wait"));
+    c.label(QRectF(page.left() + 126, page.top() + 222, 60, 22), QStringLiteral("分钟"));
+    c.pushButton(QRectF(body.right() - 252, body.bottom() - 34, 75, 23), QStringLiteral("确定"),
+                 QStringLiteral("btn.ok"));
+    c.pushButton(QRectF(body.right() - 168, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
+    c.pushButton(QRectF(body.right() - 84, body.bottom() - 34, 75, 23), QStringLiteral("应用(A)"),
+                 QStringLiteral("btn.apply"));
+}
+
+void simpleDialog(Canvas& c, const QString& title, const QStringList& tabNames, const QStringList& lines) {
+    c.desktop(title);
+    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), title);
+    c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22), tabNames, 0);
+    const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
+    qreal y = page.top();
+    for (const QString& line : lines) {
+        c.label(QRectF(page.left(), y, page.width(), 22), line);
+        y += 26;
+    }
+    c.pushButton(QRectF(body.right() - 252, body.bottom() - 34, 75, 23), QStringLiteral("确定"),
+                 QStringLiteral("btn.ok"));
+    c.pushButton(QRectF(body.right() - 168, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
+    c.pushButton(QRectF(body.right() - 84, body.bottom() - 34, 75, 23), QStringLiteral("应用(A)"),
+                 QStringLiteral("btn.apply"));
+}
+
+void searchWindow(Canvas& c, bool results) {
+    ExplorerSpec s = folderWindow(
+        QStringLiteral("搜索结果"), Icon::Search, QStringLiteral("搜索结果"),
+        results ? QList<ExplorerItem>{{QStringLiteral("item.report"), QStringLiteral("工作报告.doc"), Icon::WordFile},
+                                      {QString(), QStringLiteral("报告提纲.txt"), Icon::TextFile}}
+                : QList<ExplorerItem>{},
+        {});
+    explorerOnDesktop(c, s);
+    // The search companion covers the task pane.
+    QPainter& p = c.p();
+    const QRectF pane(kExplorerFrame.left() + kFrame, kExplorerFrame.top() + kWindowTitle + 22 + 36 + 26, 196,
+                      kExplorerFrame.height() - kWindowTitle - 22 - 36 - 26 - kFrame);
+    p.fillRect(pane, QColor(0xf4, 0xf8, 0xff));
+    p.setPen(QColor(0x7b, 0xa2, 0xe7));
+    p.drawLine(pane.topRight(), pane.bottomRight());
+    c.label(QRectF(pane.left() + 10, pane.top() + 10, pane.width() - 20, 40),
+            QStringLiteral("按下面任何或所有标准进行搜索。"), 12, true, QColor(0x21, 0x5d, 0xc6));
+    c.label(QRectF(pane.left() + 10, pane.top() + 56, pane.width() - 20, 20), QStringLiteral("全部或部分文件名(O):"));
+    c.field(QRectF(pane.left() + 10, pane.top() + 78, pane.width() - 20, 22), QString(), QStringLiteral("field.name"));
+    c.label(QRectF(pane.left() + 10, pane.top() + 108, pane.width() - 20, 20), QStringLiteral("在这里寻找(L):"));
+    c.field(QRectF(pane.left() + 10, pane.top() + 130, pane.width() - 20, 22), QStringLiteral("本地硬盘 (C:;D:)"),
+            QString());
+    c.pushButton(QRectF(pane.right() - 90, pane.top() + 166, 75, 23), QStringLiteral("搜索(R)"),
+                 QStringLiteral("btn.search"));
+}
+
+void internetExplorer(Canvas& c) {
+    c.desktop(QStringLiteral("about:blank - Microsoft Internet Explorer"));
+    const QRectF client =
+        c.window(QRectF(36, 20, 620, 430), QStringLiteral("about:blank - Microsoft Internet Explorer"), Icon::Internet,
+                 QStringLiteral("win.close"));
+    c.menuBar(client, {QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("查看(V)"),
+                       QStringLiteral("收藏(A)"), QStringLiteral("工具(T)"), QStringLiteral("帮助(H)")});
+    c.label(QRectF(client.left() + 6, client.top() + 26, 60, 22), QStringLiteral("地址(D)"), 12, false,
+            QColor(0x70, 0x70, 0x70));
+    c.field(QRectF(client.left() + 62, client.top() + 26, client.width() - 70, 22), QStringLiteral("about:blank"),
+            QStringLiteral("field.address"));
+    c.p().fillRect(QRectF(client.left(), client.top() + 54, client.width(), client.height() - 54), Qt::white);
+}
+
+void helpCenter(Canvas& c) {
+    c.desktop(QStringLiteral("帮助和支持中心"));
+    const QRectF client =
+        c.window(QRectF(36, 20, 620, 430), QStringLiteral("帮助和支持中心"), Icon::Help, QStringLiteral("win.close"));
+    QPainter& p = c.p();
+    const QRectF head(client.left(), client.top(), client.width(), 70);
+    p.fillRect(head, vertical(head, QColor(0x1c, 0x54, 0xc8), QColor(0x3c, 0x84, 0xe8)));
+    c.label(QRectF(head.left() + 16, head.top() + 8, 300, 30), QStringLiteral("帮助和支持中心"), 20, true, Qt::white);
+    c.label(QRectF(head.left() + 16, head.top() + 40, 120, 22), QStringLiteral("搜索(S)"), 12, false, Qt::white);
+    c.field(QRectF(head.left() + 80, head.top() + 40, 220, 22), QString(), QStringLiteral("field.search"));
+    const QRectF body(client.left(), head.bottom(), client.width(), client.height() - head.height());
+    p.fillRect(body, Qt::white);
+    const QStringList topics{QStringLiteral("Windows 基础知识"),     QStringLiteral("网络和 Web"),
+                             QStringLiteral("使用音乐、视频和照片"), QStringLiteral("自定义您的计算机"),
+                             QStringLiteral("打印和传真"),           QStringLiteral("性能和维护")};
+    for (int i = 0; i < topics.size(); ++i) {
+        paintIcon(p, QRectF(body.left() + 24, body.top() + 20 + i * 34, 22, 22), Icon::Help);
+        c.label(QRectF(body.left() + 54, body.top() + 20 + i * 34, 260, 22), topics[i], 12, false, kPaneLink);
+    }
+}
+
+struct SceneDef {
+    const char16_t* name;
+    const char16_t* id;
+    Painter paint;
+};
+
+QList<SceneDef> sceneTable() {
+    const QList<ExplorerItem> driveC{
+        {QStringLiteral("item.docs"), QStringLiteral("Documents and Settings"), Icon::Folder},
+        {QStringLiteral("item.programfiles"), QStringLiteral("Program Files"), Icon::Folder},
+        {QStringLiteral("item.windows"), QStringLiteral("WINDOWS"), Icon::Folder},
+        {QStringLiteral("item.data"), QStringLiteral("资料"), Icon::Folder}};
+    const TaskGroup driveTasks{QStringLiteral("系统任务"),
+                               {{QStringLiteral("task.hide"), QStringLiteral("隐藏此驱动器的内容")},
+                                {QStringLiteral("task.addremove"), QStringLiteral("添加/删除程序")},
+                                {QStringLiteral("task.search"), QStringLiteral("搜索文件或文件夹")}}};
+    const TaskGroup recycleTasks{QStringLiteral("回收站任务"),
+                                 {{QStringLiteral("task.empty"), QStringLiteral("清空回收站")},
+                                  {QStringLiteral("task.restore"), QStringLiteral("还原所有项目")}}};
+    const TaskGroup pictureTasks{QStringLiteral("图片任务"),
+                                 {{QStringLiteral("task.slideshow"), QStringLiteral("作为幻灯片查看")},
+                                  {QStringLiteral("task.print"), QStringLiteral("打印图片")}}};
+    const TaskGroup musicTasks{QStringLiteral("音乐任务"), {{QStringLiteral("task.play"), QStringLiteral("全部播放")}}};
+
+    return {
+        {u"desktop", u"xp0001", [](Canvas& c) { c.desktop(); }},
+        {u"startmenu", u"xp0002", startMenu},
+        {u"mycomputer", u"xp0003", [](Canvas& c) { explorerOnDesktop(c, myComputer()); }},
+        {u"mycomputer.tools", u"xp0004", [](Canvas& c) { explorerOnDesktop(c, myComputer(QStringLiteral("工具"))); }},
+        {u"mydocs", u"xp0005",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("我的文档"), Icon::Documents, QStringLiteral("我的文档"),
+                                               myDocumentsItems(false), {kFolderTasks, kOtherPlaces}));
+         }},
+        {u"mydocs.newfolder", u"xp0006",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("我的文档"), Icon::Documents, QStringLiteral("我的文档"),
+                                               myDocumentsItems(false) << ExplorerItem{QStringLiteral("item.newfolder"),
+                                                                                       QString(), Icon::Folder},
+                                               {kFolderTasks, kOtherPlaces}));
+             // The new folder waits for its name in a box under its icon.
+             const QRect cell = c.spotRect(QStringLiteral("item.newfolder"));
+             c.field(QRectF(cell.left() - 4, cell.top() + 50, cell.width() + 8, 20), QString(),
+                     QStringLiteral("field.name"));
+         }},
+        {u"mydocs.done", u"xp0007",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("我的文档"), Icon::Documents, QStringLiteral("我的文档"),
+                                               myDocumentsItems(true), {kFolderTasks, kOtherPlaces}));
+         }},
+        {u"recycle", u"xp0008",
+         [recycleTasks](Canvas& c) {
+             explorerOnDesktop(
+                 c, folderWindow(QStringLiteral("回收站"), Icon::Recycle, QStringLiteral("回收站"),
+                                 {{QStringLiteral("item.old"), QStringLiteral("旧文件.txt"), Icon::TextFile},
+                                  {QStringLiteral("item.minutes"), QStringLiteral("会议记录.doc"), Icon::WordFile}},
+                                 {recycleTasks, kOtherPlaces}));
+         }},
+        {u"recycle.confirm", u"xp0009", confirmDelete},
+        {u"recycle.empty", u"xp0010",
+         [recycleTasks](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("回收站"), Icon::Recycle, QStringLiteral("回收站"), {},
+                                               {recycleTasks, kOtherPlaces}));
+         }},
+        {u"network", u"xp0011",
+         [](Canvas& c) {
+             explorerOnDesktop(
+                 c,
+                 folderWindow(QStringLiteral("网上邻居"), Icon::Network, QStringLiteral("网上邻居"),
+                              {{QStringLiteral("item.share1"), QStringLiteral("共享文档 (office)"), Icon::SharedFolder},
+                               {QStringLiteral("item.share2"), QStringLiteral("资料 (server)"), Icon::SharedFolder}},
+                              {{QStringLiteral("网络任务"),
+                                {{QStringLiteral("task.addplace"), QStringLiteral("添加一个网上邻居")},
+                                 {QStringLiteral("task.connections"), QStringLiteral("查看网络连接")}}},
+                               kOtherPlaces}));
+         }},
+        {u"drivec", u"xp0012",
+         [driveC, driveTasks](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("本地磁盘 (C:)"), Icon::Drive, QStringLiteral("C:\\"),
+                                               driveC, {driveTasks, kOtherPlaces}));
+         }},
+        {u"drived", u"xp0013",
+         [driveTasks](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("本地磁盘 (D:)"), Icon::Drive, QStringLiteral("D:\\"),
+                                               {{QStringLiteral("item.backup"), QStringLiteral("备份"), Icon::Folder},
+                                                {QStringLiteral("item.games"), QStringLiteral("软件"), Icon::Folder}},
+                                               {driveTasks, kOtherPlaces}));
+         }},
+        {u"programfiles", u"xp0014",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("Program Files"), Icon::Folder,
+                                               QStringLiteral("C:\\Program Files"),
+                                               {{QString(), QStringLiteral("Common Files"), Icon::Folder},
+                                                {QString(), QStringLiteral("Internet Explorer"), Icon::Folder},
+                                                {QString(), QStringLiteral("Outlook Express"), Icon::Folder},
+                                                {QString(), QStringLiteral("Windows Media Player"), Icon::Folder}},
+                                               {kFolderTasks, kOtherPlaces}));
+         }},
+        {u"windows", u"xp0015",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("WINDOWS"), Icon::Folder, QStringLiteral("C:\\WINDOWS"),
+                                               {{QString(), QStringLiteral("Fonts"), Icon::Fonts},
+                                                {QString(), QStringLiteral("system32"), Icon::Folder},
+                                                {QString(), QStringLiteral("Help"), Icon::Folder},
+                                                {QString(), QStringLiteral("notepad.exe"), Icon::Notepad}},
+                                               {kFolderTasks, kOtherPlaces}));
+         }},
+        {u"shared", u"xp0016",
+         [](Canvas& c) {
+             explorerOnDesktop(c,
+                               folderWindow(QStringLiteral("共享文档"), Icon::SharedFolder, QStringLiteral("共享文档"),
+                                            {{QString(), QStringLiteral("共享音乐"), Icon::Music},
+                                             {QString(), QStringLiteral("共享图片"), Icon::Pictures}},
+                                            {kFolderTasks, kOtherPlaces}));
+         }},
+        {u"mypictures", u"xp0017",
+         [pictureTasks](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("我的图片"), Icon::Pictures, QStringLiteral("我的图片"),
+                                               {{QString(), QStringLiteral("风景.jpg"), Icon::ImageFile},
+                                                {QString(), QStringLiteral("合影.jpg"), Icon::ImageFile},
+                                                {QString(), QStringLiteral("示例图片"), Icon::Pictures}},
+                                               {pictureTasks, kFolderTasks}));
+         }},
+        {u"mymusic", u"xp0018",
+         [musicTasks](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("我的音乐"), Icon::Music, QStringLiteral("我的音乐"),
+                                               {{QString(), QStringLiteral("示例音乐"), Icon::Music}},
+                                               {musicTasks, kFolderTasks}));
+         }},
+        {u"controlpanel", u"xp0019", [](Canvas& c) { explorerOnDesktop(c, controlPanel()); }},
+        {u"controlpanel.classic", u"xp0020",
+         [](Canvas& c) {
+             ExplorerSpec s = folderWindow(
+                 QStringLiteral("控制面板"), Icon::ControlPanel, QStringLiteral("控制面板"),
+                 {{QString(), QStringLiteral("Internet 选项"), Icon::Internet},
+                  {QString(), QStringLiteral("打印机和传真"), Icon::Printer},
+                  {QString(), QStringLiteral("日期和时间"), Icon::DateTime},
+                  {QString(), QStringLiteral("声音和音频设备"), Icon::Sound},
+                  {QString(), QStringLiteral("鼠标"), Icon::Mouse},
+                  {QString(), QStringLiteral("键盘"), Icon::Keyboard},
+                  {QString(), QStringLiteral("系统"), Icon::System},
+                  {QString(), QStringLiteral("显示"), Icon::Display},
+                  {QString(), QStringLiteral("用户帐户"), Icon::Users},
+                  {QString(), QStringLiteral("字体"), Icon::Fonts},
+                  {QString(), QStringLiteral("添加或删除程序"), Icon::AddRemove},
+                  {QString(), QStringLiteral("辅助功能选项"), Icon::Accessibility}},
+                 {{QStringLiteral("控制面板"), {{QStringLiteral("task.category"), QStringLiteral("切换到分类视图")}}}});
+             s.columns = 4;
+             explorerOnDesktop(c, s);
+         }},
+        {u"appearance", u"xp0021",
+         [](Canvas& c) {
+             ExplorerSpec s =
+                 folderWindow(QStringLiteral("外观和主题"), Icon::Appearance, QStringLiteral("外观和主题"),
+                              {{QString(), QStringLiteral("显示"), Icon::Display},
+                               {QString(), QStringLiteral("文件夹选项"), Icon::Folder},
+                               {QString(), QStringLiteral("任务栏和「开始」菜单"), Icon::Run}},
+                              {{QStringLiteral("选择一个任务..."),
+                                {{QStringLiteral("task.theme"), QStringLiteral("更改计算机的主题")},
+                                 {QStringLiteral("task.background"), QStringLiteral("更改桌面背景")},
+                                 {QStringLiteral("task.screensaver"), QStringLiteral("选择一个屏幕保护程序")},
+                                 {QStringLiteral("task.resolution"), QStringLiteral("更改屏幕分辨率")}}}});
+             s.groupTitle = QStringLiteral("或选择一个控制面板图标");
+             explorerOnDesktop(c, s);
+         }},
+        {u"datetime.category", u"xp0022",
+         [](Canvas& c) {
+             ExplorerSpec s =
+                 folderWindow(QStringLiteral("日期、时间、语言和区域设置"), Icon::DateTime,
+                              QStringLiteral("日期、时间、语言和区域设置"),
+                              {{QString(), QStringLiteral("日期和时间"), Icon::DateTime},
+                               {QString(), QStringLiteral("区域和语言选项"), Icon::Globe}},
+                              {{QStringLiteral("选择一个任务..."),
+                                {{QStringLiteral("task.changedate"), QStringLiteral("更改日期和时间")},
+                                 {QStringLiteral("task.format"), QStringLiteral("更改数字、日期和时间的格式")},
+                                 {QStringLiteral("task.languages"), QStringLiteral("添加其他语言")}}}});
+             s.groupTitle = QStringLiteral("或选择一个控制面板图标");
+             explorerOnDesktop(c, s);
+         }},
+        {u"users", u"xp0023",
+         [](Canvas& c) {
+             ExplorerSpec s =
+                 folderWindow(QStringLiteral("用户帐户"), Icon::Users, QStringLiteral("用户帐户"),
+                              {{QString(), QStringLiteral("Administrator 计算机管理员"), Icon::Users},
+                               {QString(), QStringLiteral("Guest 来宾帐户没有启用"), Icon::Users}},
+                              {{QStringLiteral("挑选一项任务..."),
+                                {{QStringLiteral("task.changeaccount"), QStringLiteral("更改帐户")},
+                                 {QStringLiteral("task.newaccount"), QStringLiteral("创建一个新帐户")},
+                                 {QStringLiteral("task.logonway"), QStringLiteral("更改用户登录或注销的方式")}}}});
+             s.groupTitle = QStringLiteral("或挑一个帐户做更改");
+             s.columns = 2;
+             explorerOnDesktop(c, s);
+         }},
+        {u"addremove", u"xp0024",
+         [](Canvas& c) {
+             ExplorerSpec s =
+                 folderWindow(QStringLiteral("添加或删除程序"), Icon::AddRemove, QStringLiteral("添加或删除程序"),
+                              {{QString(), QStringLiteral("Windows Media Player"), Icon::Music},
+                               {QString(), QStringLiteral("Office 办公软件"), Icon::WordFile},
+                               {QString(), QStringLiteral("输入法"), Icon::Keyboard}},
+                              {{QStringLiteral("添加或删除"),
+                                {{QStringLiteral("task.change"), QStringLiteral("更改或删除程序")},
+                                 {QStringLiteral("task.add"), QStringLiteral("添加新程序")},
+                                 {QStringLiteral("task.components"), QStringLiteral("添加/删除 Windows 组件")}}}});
+             s.groupTitle = QStringLiteral("当前安装的程序");
+             explorerOnDesktop(c, s);
+         }},
+        {u"printers", u"xp0025",
+         [](Canvas& c) {
+             explorerOnDesktop(c, folderWindow(QStringLiteral("打印机和传真"), Icon::Printer,
+                                               QStringLiteral("打印机和传真"),
+                                               {{QString(), QStringLiteral("HP LaserJet"), Icon::Printer},
+                                                {QString(), QStringLiteral("传真"), Icon::Printer}},
+                                               {{QStringLiteral("打印机任务"),
+                                                 {{QStringLiteral("task.addprinter"), QStringLiteral("添加打印机")},
+                                                  {QStringLiteral("task.fax"), QStringLiteral("设置传真")}}},
+                                                kOtherPlaces}));
+         }},
+        {u"run", u"xp0026", runDialog},
+        {u"notepad", u"xp0027", [](Canvas& c) { notepad(c, QString(), false); }},
+        {u"notepad.typed", u"xp0028", [](Canvas& c) { notepad(c, QStringLiteral("你好"), false); }},
+        {u"notepad.format", u"xp0029", [](Canvas& c) { notepad(c, QString(), true); }},
+        {u"calc", u"xp0030", [](Canvas& c) { calculator(c, QStringLiteral("0.")); }},
+        {u"calc.seven", u"xp0031", [](Canvas& c) { calculator(c, QStringLiteral("7.")); }},
+        {u"paint", u"xp0032", paintProgram},
+        {u"shutdown", u"xp0033", [](Canvas& c) { shutdownDialog(c, false); }},
+        {u"logoff", u"xp0034", [](Canvas& c) { shutdownDialog(c, true); }},
+        {u"goodbye", u"xp0035", [](Canvas& c) { fullScreenMessage(c, QStringLiteral("正在关机...")); }},
+        {u"restarting", u"xp0036", [](Canvas& c) { fullScreenMessage(c, QStringLiteral("正在重新启动...")); }},
+        {u"welcome", u"xp0037", [](Canvas& c) { fullScreenMessage(c, QStringLiteral("欢迎使用")); }},
+        {u"datetime", u"xp0038", [](Canvas& c) { dateTimeDialog(c, 0); }},
+        {u"datetime.zone", u"xp0039", [](Canvas& c) { dateTimeDialog(c, 1); }},
+        {u"display.screensaver", u"xp0040", displayDialog},
+        {u"sysprops", u"xp0041",
+         [](Canvas& c) {
+             simpleDialog(c, QStringLiteral("系统属性"),
+                          {QStringLiteral("常规"), QStringLiteral("计算机名"), QStringLiteral("硬件"),
+                           QStringLiteral("高级"), QStringLiteral("远程")},
+                          {QStringLiteral("系统:"), QStringLiteral("    Microsoft Windows XP"),
+                           QStringLiteral("    Professional 版本 2002"), QStringLiteral("    Service Pack 3"),
+                           QString(), QStringLiteral("计算机:"), QStringLiteral("    Intel(R) Pentium(R) 4 CPU"),
+                           QStringLiteral("    512 MB 内存")});
+         }},
+        {u"folderoptions", u"xp0042",
+         [](Canvas& c) {
+             simpleDialog(c, QStringLiteral("文件夹选项"),
+                          {QStringLiteral("常规"), QStringLiteral("查看"), QStringLiteral("文件类型"),
+                           QStringLiteral("脱机文件")},
+                          {QStringLiteral("任务"), QStringLiteral("    ◉ 在文件夹中显示常见任务(S)"),
+                           QStringLiteral("    ○ 使用 Windows 传统风格的文件夹(C)"), QString(),
+                           QStringLiteral("浏览文件夹"), QStringLiteral("    ◉ 在同一窗口中打开每个文件夹(M)"),
+                           QStringLiteral("    ○ 在不同窗口中打开不同的文件夹(W)")});
+         }},
+        {u"search", u"xp0043", [](Canvas& c) { searchWindow(c, false); }},
+        {u"search.results", u"xp0044", [](Canvas& c) { searchWindow(c, true); }},
+        {u"ie", u"xp0045", internetExplorer},
+        {u"help", u"xp0046", helpCenter},
+    };
+}
+
+} // namespace
+
+QList<Scene> sampleScenes() {
+    QList<Scene> scenes;
+    for (const SceneDef& def : sceneTable()) {
+        Canvas canvas;
+        def.paint(canvas);
+        scenes << canvas.finish(QString::fromUtf16(def.name), QString::fromUtf16(def.id));
+    }
+    return scenes;
+}
+
+} // namespace mkinstall
