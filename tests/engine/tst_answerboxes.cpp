@@ -13,16 +13,13 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
 
 namespace {
 
 constexpr int kEnter = 13;
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
-}
 
 } // namespace
 

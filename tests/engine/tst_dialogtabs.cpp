@@ -11,6 +11,7 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
 
@@ -28,10 +29,6 @@ QString tabLayout(int count, bool shrinkingThird = false) {
         line += QStringLiteral("PIC00%1%2").arg((i - 1) % 6 + 1).arg(left, 4, 10, QLatin1Char('0'));
     }
     return line;
-}
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
 }
 
 QString rect(const forms::Control* c) {

@@ -11,16 +11,9 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
-
-namespace {
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
-}
-
-} // namespace
 
 class TestImageChecks : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 constexpr int kF1 = 112, kF2 = 113, kF4 = 115;
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
-}
 
 } // namespace
 

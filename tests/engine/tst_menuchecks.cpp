@@ -17,16 +17,9 @@
 
 using engine::ContextMenuFile;
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
-
-namespace {
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
-}
-
-} // namespace
 
 class TestMenuChecks : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
 
@@ -26,10 +27,6 @@ QStringList numberedRecords(const QStringList& codes) {
                        .actionCode(codes[i])
                        .str();
     return records;
-}
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
 }
 
 } // namespace

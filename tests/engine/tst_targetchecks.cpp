@@ -14,6 +14,7 @@
 #include <memory>
 
 using engine::FrmMain;
+using testsupport::builtStep;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
 
@@ -34,10 +35,6 @@ StepRecordBuilder sourceStep(QStringView code, int sourceJump, QStringView colum
     b.source(kSourceLeft, kSourceTop, 300, 300, sourceJump);
     b.set(engine::StepRecord::kMenuBarAndPane, columns67);
     return b;
-}
-
-int builtStep() {
-    return engine::gStepLine.left(3).toInt();
 }
 
 } // namespace

@@ -18,6 +18,10 @@
 
 namespace testsupport {
 
+int builtStep() {
+    return engine::gStepLine.left(3).toInt();
+}
+
 using engine::FrmMain;
 
 namespace {

@@ -25,6 +25,10 @@ namespace testsupport {
 //   5 "第一项|第二项|第三项"               three list entries
 //   6 "提示"                              a short hint
 // Style table: font entries 0 "宋体" and 1 "黑体"; colours 10 black, 11 red, 20 white, 21 blue.
+// The step now on the desktop: the tests write each record's step number into its first three
+// columns, so the record in force tells which step was built last.
+int builtStep();
+
 class DesktopFixture {
 public:
     DesktopFixture();

@@ -13,7 +13,8 @@ constexpr int kInfoEntries = 41;
 
 QStringList productInfoLines() {
     QStringList lines{
-        QStringLiteral("Windows XP"),
+        // The question bar's caption begins with the first two characters of the module name.
+        QStringLiteral("XP"),
         QStringLiteral("Windows XP 考试练习系统"),
         InstallFolder::bankFolderName(),
         QString::number(kModuleNo),
@@ -44,7 +45,7 @@ QStringList configOverrideLines() {
     e[11] = QStringLiteral("10000");
     e[12] = QStringLiteral("qlvt");
     e[15] = QStringLiteral("qlvt");
-    e[16] = QStringLiteral("www.example.com");
+    e[16] = QStringLiteral("example.com");
     e[26] = QStringLiteral("2015");
     e[29] = QStringLiteral("&H666666");
     e[30] = QStringLiteral("240");

@@ -16,6 +16,8 @@ constexpr int kTwips = 15; // twips to a pixel of the design screen
 constexpr int kFirstUnitFile = 20;
 constexpr int kIndexOffset = 50;
 constexpr int kUnitCount = 5;
+constexpr int kMenuBarInset = 5; // pixels from the desktop's drawn menu bar to its first title
+constexpr int kListRow = 16;     // pixels of one entry of a drop-down list
 
 // What a step asks of the user.
 enum class Act {
@@ -24,15 +26,33 @@ enum class Act {
     TypeThenClick, // the answer typed into the box, then a click on the spot
     TypeEnter,     // the answer typed into the box, then Enter
     Auto,          // nothing: the step moves on by itself after a second
+    RightMenu,     // a right click on the spot, then the entry of its menu that the code names
+    Key,           // the key (and Shift, Ctrl or Alt) of a key code, anywhere
+    Button,        // a click on the spot with the button and keys of a "9SBB" code
+    Hover,         // the pointer moved onto the spot
+    Drag,          // the source spot dragged onto the spot
+    Band,          // a rubber band drawn from the source spot, closing on the spot, Shift held
+    ListPick,      // the answer picked from the drop-down list over the box
+    TypeLive,      // the answer typed into the box, checked while typing
+    Select,        // the hint's text selected in the box that shows the answer
+    TypeInPlace,   // the answer typed into the box, over the text the box shows
+    Chrome,        // the path of the desktop's own menus, task pane, control panel or Start menu
 };
 
 struct Step {
     const char16_t* scene;
     Act act;
-    const char16_t* spot; // clicked spot; for TypeEnter the box
+    const char16_t* spot; // clicked spot; for the typing kinds the box; for Chrome the menu bar's first title
+    // What the hint says; the program words a typing step's hint itself ("输入 … 并按回车键"), so
+    // there it is only the text to type, and for Select the text to select.
     const char16_t* hint;
-    const char16_t* answer = nullptr; // accepted answers, "|" between two
-    const char16_t* box = nullptr;    // the answer box of TypeThenClick
+    const char16_t* answer = nullptr; // accepted answers, "|" between two; a ListPick's entries; Select's box text
+    const char16_t* box = nullptr;    // the answer box of TypeThenClick; the source of Drag and Band
+    // The code of RightMenu, Key and Button; a ListPick's right entry; the ten-character step slot
+    // of Chrome.
+    const char16_t* code = nullptr;
+    // Chrome: the view code, the menu-bar letter and the pane digit, "00A0" for a window's menu bar.
+    const char16_t* frame = nullptr;
 };
 
 struct Question {
@@ -46,6 +66,17 @@ struct Question {
 const Step kOpenStart{u"desktop", Act::Click, u"start", u"单击“开始”按钮"};
 Step startItem(const char16_t* spot, const char16_t* hint) {
     return {u"startmenu", Act::Click, spot, hint};
+}
+Step rightMenu(const char16_t* scene, const char16_t* spot, const char16_t* code, const char16_t* hint) {
+    return {scene, Act::RightMenu, spot, hint, nullptr, nullptr, code};
+}
+Step key(const char16_t* scene, const char16_t* code, const char16_t* hint) {
+    return {scene, Act::Key, nullptr, hint, nullptr, nullptr, code};
+}
+// A window's menu bar goes over the picture's own, whose first title is `firstTitle`.
+Step chrome(const char16_t* scene, const char16_t* frame, const char16_t* slot, const char16_t* hint,
+            const char16_t* firstTitle = nullptr) {
+    return {scene, Act::Chrome, firstTitle, hint, nullptr, nullptr, slot, frame};
 }
 
 // clang-format off
@@ -73,7 +104,7 @@ const QList<Question>& questionTable() {
         {1, u"在“我的电脑”窗口中打开“本地磁盘 (C:)”。", {{u"mycomputer", Act::DoubleClick, u"item.c", u"双击“本地磁盘 (C:)”"}}, u"drivec"},
         {1, u"在“我的文档”中打开“我的图片”文件夹。", {{u"mydocs", Act::DoubleClick, u"item.pictures", u"双击“我的图片”文件夹"}}, u"mypictures"},
         {1, u"在“我的文档”中新建一个文件夹，名称为“学习资料”。", {{u"mydocs", Act::Click, u"task.newfolder", u"单击“创建一个新文件夹”"},
-                                                               {u"mydocs.newfolder", Act::TypeEnter, u"field.name", u"输入“学习资料”后按回车键", u"学习资料"}}, u"mydocs.done"},
+                                                               {u"mydocs.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"mydocs.done"},
         {1, u"清空回收站。", {{u"recycle", Act::Click, u"task.empty", u"单击“清空回收站”"},
                              {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"recycle.empty"},
         {1, u"还原回收站中的所有项目。", {{u"recycle", Act::Click, u"task.restore", u"单击“还原所有项目”"}}, u"recycle.empty"},
@@ -81,7 +112,7 @@ const QList<Question>& questionTable() {
         {1, u"通过“我的电脑”的“工具”菜单打开“文件夹选项”对话框。", {{u"mycomputer", Act::Click, u"menu.tools", u"单击“工具”菜单"},
                                                                    {u"mycomputer.tools", Act::Click, u"menu.folderoptions", u"单击“文件夹选项”"}}, u"folderoptions"},
         {1, u"在“我的电脑”中搜索文件名含“报告”的文件。", {{u"mycomputer", Act::Click, u"tb.search", u"单击工具栏上的“搜索”按钮"},
-                                                          {u"search", Act::TypeThenClick, u"btn.search", u"输入“报告”，再单击“搜索”按钮", u"报告", u"field.name"}}, u"search.results"},
+                                                          {u"search", Act::TypeThenClick, u"btn.search", u"报告", u"报告", u"field.name"}}, u"search.results"},
         {1, u"在“本地磁盘 (C:)”中打开“Program Files”文件夹。", {{u"drivec", Act::DoubleClick, u"item.programfiles", u"双击“Program Files”文件夹"}}, u"programfiles"},
         {1, u"在“我的电脑”窗口中打开“本地磁盘 (D:)”。", {{u"mycomputer", Act::DoubleClick, u"item.d", u"双击“本地磁盘 (D:)”"}}, u"drived"},
         {1, u"在“我的文档”中打开“我的音乐”文件夹。", {{u"mydocs", Act::DoubleClick, u"item.music", u"双击“我的音乐”文件夹"}}, u"mymusic"},
@@ -105,12 +136,12 @@ const QList<Question>& questionTable() {
         {3, u"利用“开始”菜单打开“计算器”。", {kOpenStart, startItem(u"sm.calc", u"单击“计算器”")}, u"calc"},
         {3, u"利用“开始”菜单打开“画图”程序。", {kOpenStart, startItem(u"sm.paint", u"单击“画图”")}, u"paint"},
         {3, u"利用“运行”命令打开记事本（程序名 notepad）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
-                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"输入 notepad，再单击“确定”", u"notepad|notepad.exe", u"field.open"}}, u"notepad"},
+                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"notepad", u"notepad|notepad.exe", u"field.open"}}, u"notepad"},
         {3, u"利用“运行”命令打开计算器（程序名 calc）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
-                                                          {u"run", Act::TypeThenClick, u"btn.ok", u"输入 calc，再单击“确定”", u"calc|calc.exe", u"field.open"}}, u"calc"},
+                                                          {u"run", Act::TypeThenClick, u"btn.ok", u"calc", u"calc|calc.exe", u"field.open"}}, u"calc"},
         {3, u"利用“运行”命令打开画图（程序名 mspaint）。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
-                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"输入 mspaint，再单击“确定”", u"mspaint|mspaint.exe", u"field.open"}}, u"paint"},
-        {3, u"在记事本中输入文字“你好”，然后按回车键。", {{u"notepad", Act::TypeEnter, u"area.text", u"输入“你好”后按回车键", u"你好"}}, u"notepad.typed"},
+                                                            {u"run", Act::TypeThenClick, u"btn.ok", u"mspaint", u"mspaint|mspaint.exe", u"field.open"}}, u"paint"},
+        {3, u"在记事本中输入文字“你好”，然后按回车键。", {{u"notepad", Act::TypeEnter, u"area.text", u"你好", u"你好"}}, u"notepad.typed"},
         {3, u"在计算器中单击数字键“7”。", {{u"calc", Act::Click, u"key.7", u"单击数字键“7”"}}, u"calc.seven"},
         {3, u"打开记事本的“格式”菜单。", {{u"notepad", Act::Click, u"menu.format", u"单击“格式”菜单"}}, u"notepad.format"},
         {3, u"在画图程序中选择“铅笔”工具。", {{u"paint", Act::Click, u"tool.pencil", u"单击工具箱中的“铅笔”"}}, u"paint"},
@@ -123,7 +154,7 @@ const QList<Question>& questionTable() {
         {4, u"通过“开始”菜单打开控制面板中的“用户帐户”。", {kOpenStart, startItem(u"sm.control", u"单击“控制面板”"),
                                                             {u"controlpanel", Act::Click, u"cat.users", u"单击“用户帐户”"}}, u"users"},
         {4, u"通过“开始”菜单的“搜索”查找文件名含“报告”的文件。", {kOpenStart, startItem(u"sm.search", u"单击“搜索”"),
-                                                                  {u"search", Act::TypeThenClick, u"btn.search", u"输入“报告”，再单击“搜索”按钮", u"报告", u"field.name"}}, u"search.results"},
+                                                                  {u"search", Act::TypeThenClick, u"btn.search", u"报告", u"报告", u"field.name"}}, u"search.results"},
         {4, u"打开“回收站”并清空它。", {{u"desktop", Act::DoubleClick, u"icon.recycle", u"双击“回收站”图标"},
                                        {u"recycle", Act::Click, u"task.empty", u"单击“清空回收站”"},
                                        {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"recycle.empty"},
@@ -131,10 +162,41 @@ const QList<Question>& questionTable() {
                                                           {u"controlpanel", Act::Click, u"cat.appearance", u"单击“外观和主题”"},
                                                           {u"appearance", Act::Click, u"task.screensaver", u"单击“选择一个屏幕保护程序”"}}, u"display.screensaver"},
         {4, u"利用“运行”命令打开记事本，并输入文字“你好”后按回车键。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
-                                                                        {u"run", Act::TypeThenClick, u"btn.ok", u"输入 notepad，再单击“确定”", u"notepad|notepad.exe", u"field.open"},
-                                                                        {u"notepad", Act::TypeEnter, u"area.text", u"输入“你好”后按回车键", u"你好"}}, u"notepad.typed"},
+                                                                        {u"run", Act::TypeThenClick, u"btn.ok", u"notepad", u"notepad|notepad.exe", u"field.open"},
+                                                                        {u"notepad", Act::TypeEnter, u"area.text", u"你好", u"你好"}}, u"notepad.typed"},
         {4, u"在“我的电脑”中打开 C 盘里的“WINDOWS”文件夹。", {{u"mycomputer", Act::DoubleClick, u"item.c", u"双击“本地磁盘 (C:)”"},
                                                              {u"drivec", Act::DoubleClick, u"item.windows", u"双击“WINDOWS”文件夹"}}, u"windows"},
+
+        // Right-click menus, keys, drags, hovers, lists and typing
+        {0, u"在桌面上按 F1 键打开“帮助和支持中心”。", {key(u"desktop", u"6012", u"按 F1 键")}, u"help"},
+        {0, u"打开“开始”菜单，再将鼠标指向“所有程序”。", {kOpenStart, {u"startmenu", Act::Hover, u"sm.allprograms", u"将鼠标指向“所有程序”"}}, u"startmenu"},
+        {0, u"在桌面上先选中“我的文档”，再按住 Ctrl 键单击“我的电脑”，同时选中这两个图标。", {{u"desktop", Act::Click, u"icon.mydocs", u"单击“我的文档”图标"},
+                                                                                          {u"desktop", Act::Button, u"icon.mycomputer", u"按住 Ctrl 键单击“我的电脑”图标", nullptr, nullptr, u"9201"}}, u"desktop"},
+        {0, u"按住 Shift 键在桌面上拖出方框，框选左侧的所有图标。", {{u"desktop", Act::Band, u"area.icons", u"按住 Shift 键，从空白处向左拖到图标上再松开", nullptr, u"area.free"}}, u"desktop"},
+        {0, u"利用右键菜单查看“我的电脑”的属性。", {rightMenu(u"desktop", u"icon.mycomputer", u"3390", u"右击“我的电脑”图标，选择“属性”")}, u"sysprops"},
+        {1, u"在桌面上新建一个文件夹，名称为“学习资料”。", {rightMenu(u"desktop", u"area.free", u"3150", u"右击桌面空白处，选择“新建”中的“文件夹”"),
+                                                          {u"desktop.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"desktop.folder"},
+        {1, u"利用桌面上“回收站”的右键菜单清空回收站。", {rightMenu(u"desktop", u"icon.recycle", u"3440", u"右击“回收站”图标，选择“清空回收站”"),
+                                                        {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"desktop"},
+        {1, u"用鼠标把桌面上的“通知.doc”拖到“回收站”中删除。", {{u"desktop.file", Act::Drag, u"icon.recycle", u"把“通知.doc”拖到“回收站”图标上", nullptr, u"icon.file"}}, u"desktop"},
+        {2, u"在“显示 属性”对话框中把屏幕保护程序改为“三维文字”。", {{u"display.screensaver", Act::ListPick, u"field.saver", u"在下拉列表中选择“三维文字”",
+                                                                       u"Windows XP|(无)|三维文字|变幻线|飞越星空|字幕", nullptr, u"三维文字"}}, u"display.screensaver"},
+        {2, u"在“日期和时间 属性”对话框中把年份改为 2027。", {{u"datetime", Act::TypeLive, u"field.year", u"2027", u"2027"}}, u"datetime"},
+        {3, u"在记事本中按 Ctrl+A 键选定全部文字。", {key(u"notepad.typed", u"6265", u"按 Ctrl+A 键")}, u"notepad.typed"},
+        {3, u"在记事本中用鼠标选中文字“你好”。", {{u"notepad.typed", Act::Select, u"area.text", u"你好", u"你好"}}, u"notepad.typed"},
+        {4, u"在“搜索”窗口中输入文件名“报告”，再单击“搜索”按钮。", {{u"search", Act::TypeInPlace, u"field.name", u"报告", u"报告"},
+                                                                {u"search", Act::Click, u"btn.search", u"单击“搜索”按钮"}}, u"search.results"},
+
+        // The desktop's own menus, task pane, control panel and Start menu
+        {0, u"单击任务栏上的“开始”按钮，从“开始”菜单打开“我的电脑”。", {chrome(u"desktop", u"0000", u"H770000000", u"单击“开始”按钮，再单击“我的电脑”")}, u"mycomputer"},
+        {0, u"从“开始”菜单的“所有程序”中打开“附件”里“系统工具”中的“磁盘清理”。", {chrome(u"desktop", u"0000", u"H841004020",
+                                                                                     u"单击“开始”按钮，依次单击“所有程序”、“附件”、“系统工具”和“磁盘清理”")}, u"desktop"},
+        {0, u"双击桌面上的“我的电脑”图标打开它。", {chrome(u"desktop", u"00M0", u"S620000000", u"双击“我的电脑”图标")}, u"mycomputer"},
+        {1, u"在“我的电脑”窗口中单击“文件”菜单的“发送到”。", {chrome(u"mycomputer", u"00A0", u"HA11000000", u"单击“文件”菜单，再单击“发送到”", u"menu.file")}, u"mycomputer"},
+        {1, u"利用“我的电脑”窗口的“查看”菜单，将图标按“类型”排列。", {chrome(u"mycomputer", u"00A0", u"HA30903000", u"单击“查看”菜单，再单击“排列图标”和“类型”", u"menu.file")}, u"mycomputer"},
+        {1, u"利用任务窗格中的“创建一个新文件夹”在“我的文档”中新建文件夹“学习资料”。", {chrome(u"mydocs", u"00O2", u"H260000000", u"单击左侧的“创建一个新文件夹”"),
+                                                                                          {u"mydocs.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"mydocs.done"},
+        {2, u"在控制面板的分类视图中单击“添加/删除程序”。", {chrome(u"controlpanel", u"N0O0", u"H430000000", u"单击“添加/删除程序”")}, u"addremove"},
     };
     return table;
 }
@@ -251,6 +313,13 @@ private:
         return b;
     }
 
+    static void target(testsupport::StepRecordBuilder& b, const QRect& r) {
+        b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+    }
+    static void answerBox(testsupport::StepRecordBuilder& b, const QRect& r) {
+        b.textBox(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+    }
+
     QString record(const Step& step, const Question& q) {
         testsupport::StepRecordBuilder b = base();
         b.backgroundPicture(sceneId(step.scene, q));
@@ -260,7 +329,7 @@ private:
         case Act::DoubleClick: {
             const QRect r = spot(step, step.spot, q);
             b.actionCode(step.act == Act::Click ? u"0001" : u"0002");
-            b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+            target(b, r);
             hintNear = r;
             break;
         }
@@ -288,6 +357,74 @@ private:
             b.actionCode(u"8888");
             hintNear = QRect(300, 200, 200, 20);
             break;
+        case Act::RightMenu:
+        case Act::Button:
+        case Act::Hover: {
+            const QRect r = spot(step, step.spot, q);
+            b.actionCode(step.act == Act::Hover ? QStringView(u"0030") : QStringView(step.code));
+            target(b, r);
+            hintNear = r;
+            break;
+        }
+        case Act::Key:
+            b.actionCode(step.code);
+            hintNear = QRect(300, 200, 200, 20);
+            break;
+        case Act::Drag:
+        case Act::Band: {
+            // The press must land on the source; "EE" keeps it from counting as a plain click.
+            const QRect r = spot(step, step.spot, q);
+            const QRect from = spot(step, step.box, q);
+            b.set(engine::StepRecord::kMenuBarAndPane, engine::StepRecord::kEE);
+            b.actionCode(step.act == Act::Drag ? u"0050" : u"0041");
+            target(b, r);
+            b.source(from.left() * kTwips, from.top() * kTwips, from.width() * kTwips, from.height() * kTwips);
+            hintNear = r;
+            break;
+        }
+        case Act::ListPick: {
+            // The entries' line, the first of them shown, the right one counted from 0.
+            const QRect box = spot(step, step.spot, q);
+            const QString entries = QString::fromUtf16(step.answer);
+            b.actionCode(QStringLiteral("L%1").arg(textLine(entries), 3, 10, QChar(u'0')));
+            // The list hangs open from the field, tall enough for every entry.
+            const int rows = int(entries.count(u'|')) + 1;
+            answerBox(b, QRect(box.left(), box.top(), box.width(), rows * kListRow + 4));
+            b.answerLine(int(entries.split(u'|').indexOf(QString::fromUtf16(step.code))));
+            hintNear = box;
+            break;
+        }
+        case Act::TypeLive:
+        case Act::Select:
+        case Act::TypeInPlace: {
+            const QRect box = spot(step, step.spot, q);
+            const QRect line(box.left(), box.top(), box.width(), std::min(box.height(), 24));
+            answerBox(b, line);
+            if (step.act == Act::Select) {
+                // The box shows the text; the hint names the part to select.
+                b.actionCode(u"0023");
+                b.defaultTextLine(textLine(QString::fromUtf16(step.answer)));
+            } else {
+                b.actionCode(step.act == Act::TypeLive ? u"0020" : u"0027");
+                b.answerLine(textLine(QString::fromUtf16(step.answer)));
+            }
+            hintNear = line;
+            break;
+        }
+        case Act::Chrome: {
+            // The chrome draws its own menus and panes over the picture and checks the slot itself.
+            const QString frame = QString::fromUtf16(step.frame);
+            b.viewCode(frame.left(2)).menuBarCode(frame.at(2)).paneCode(frame.mid(3, 1).toInt());
+            b.actionCode(u"0000");
+            b.slotB(step.code);
+            hintNear = QRect(420, 430, 200, 20);
+            if (step.spot) {
+                // The drawn bar's titles begin 5 pixels further in than the picture's.
+                const QRect title = spot(step, step.spot, q);
+                b.menuBarPos((title.left() - kMenuBarInset) * kTwips, title.top() * kTwips);
+            }
+            break;
+        }
         }
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
         // The hint goes under the spot, or above it near the bottom of the screen.

@@ -19,6 +19,8 @@ constexpr int kTaskbarHeight = 30;
 constexpr int kTaskbarTop = kScreenHeight - kTaskbarHeight;
 constexpr int kWindowTitle = 30;
 constexpr int kFrame = 4;
+// The desktop's second icon column, where the sample questions put a file or a new folder.
+constexpr QRectF kSecondColumn(110, 14, 80, 76);
 
 const QColor kFace{0xec, 0xe9, 0xd8};       // XP's face colour: dialogs and menu bars
 const QColor kPaneBlue{0x6f, 0x8d, 0xe0};   // Explorer's task pane
@@ -579,7 +581,21 @@ public:
             spot(QString::fromUtf16(icon.spot), cell);
             y += 84;
         }
+        // The open wallpaper right of the icons, where a right click or a rubber band starts, and the
+        // column of the icons that a band may close on.
+        spot(QStringLiteral("area.free"), QRectF(200, 200, 560, 320));
+        spot(QStringLiteral("area.icons"), QRectF(8, 14, 80, 84 * 4 + 76));
         taskbar(taskButton);
+    }
+
+    // One more icon on the desktop, in the second column; an empty label leaves room for a name box.
+    void desktopIcon(const QRectF& cell, const QString& label, Icon icon, const QString& spotName) {
+        paintIcon(m_p, QRectF(cell.center().x() - 20, cell.top() + 2, 40, 40), icon);
+        m_p.setFont(xp::font(12));
+        xp::paintShadowedText(m_p, QRectF(cell.left(), cell.top() + 44, cell.width(), 30),
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label, Qt::white,
+                              QColor(0, 0, 0, 170));
+        spot(spotName, cell);
     }
 
     void paintWallpaper() {
@@ -1781,6 +1797,24 @@ QList<SceneDef> sceneTable() {
         {u"search.results", u"xp0044", [](Canvas& c) { searchWindow(c, true); }},
         {u"ie", u"xp0045", internetExplorer},
         {u"help", u"xp0046", helpCenter},
+        {u"desktop.file", u"xp0047",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QStringLiteral("通知.doc"), Icon::WordFile, QStringLiteral("icon.file"));
+         }},
+        {u"desktop.newfolder", u"xp0048",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QString(), Icon::Folder, QStringLiteral("icon.newfolder"));
+             // The new folder waits for its name in a box under its icon.
+             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 46, kSecondColumn.width() + 8, 20),
+                     QString(), QStringLiteral("field.name"));
+         }},
+        {u"desktop.folder", u"xp0049",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QStringLiteral("学习资料"), Icon::Folder, QStringLiteral("icon.folder"));
+         }},
     };
 }
 
