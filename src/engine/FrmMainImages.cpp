@@ -7,6 +7,7 @@
 #include "engine/Session.h"
 #include "forms/Image.h"
 #include "forms/PictureBox.h"
+#include "platform/Text.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -106,8 +107,8 @@ void FrmMain::Image_Click(int n) {
 
 void FrmMain::hoverReset(double x, double y) {
     if (std::abs(x - LastMouseX) > kHoverDistance * gScaleX || std::abs(y - LastMouseY) > kHoverDistance * gScaleY) {
-        LastMouseX = std::round(x);
-        LastMouseY = std::round(y);
+        LastMouseX = platform::roundHalfEven(x);
+        LastMouseY = platform::roundHalfEven(y);
         callNeighbour(neighbours().frmCsh);
     }
 }

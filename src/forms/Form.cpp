@@ -4,6 +4,7 @@
 #include "forms/Fonts.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +81,8 @@ public:
         }
         if (!m_systemMove) {
             const QPointF topLeft = mouse->globalPosition() - m_offset;
-            m_form->move(pixelsToTwips(qRound(topLeft.x())), pixelsToTwips(qRound(topLeft.y())));
+            m_form->move(pixelsToTwips(int(platform::roundHalfEven(topLeft.x()))),
+                         pixelsToTwips(int(platform::roundHalfEven(topLeft.y()))));
         }
         return true;
     }
