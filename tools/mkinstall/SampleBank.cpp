@@ -1,7 +1,10 @@
 #include "SampleBank.h"
 
+#include "engine/TabLayouts.h"
+
 #include "InstallFolder.h"
 #include "SampleScenes.h"
+#include "engine/TabLayouts.h"
 #include "support/StepRecordBuilder.h"
 
 #include <QHash>
@@ -466,6 +469,9 @@ void writeSampleBank(InstallFolder& out) {
     out.writeText(folder + QStringLiteral("288890.mxy"), bank.texts);
     out.writeText(folder + QStringLiteral("288891.mxy"), bank.paperList);
     out.writeText(folder + QStringLiteral("288905.mxy"), bank.styleTable);
+    // The sample has no tabbed dialog yet: every tab set "A" to "U" is present and has no tabs.
+    out.writeText(folder + QStringLiteral("288906.mxy"),
+                  QStringList(engine::TabLayouts::kEntryCount, QString(152, u'0')));
     for (const Scene& scene : scenes)
         out.writePicture(scene.id, scene.image);
 }
