@@ -1,7 +1,5 @@
 #include "SampleBank.h"
 
-#include "engine/TabLayouts.h"
-
 #include "InstallFolder.h"
 #include "SampleScenes.h"
 #include "engine/TabLayouts.h"
