@@ -7,12 +7,14 @@
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
 #include "engine/TextsFile.h"
+#include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/Menu.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "platform/TextFile.h"
+#include "shell/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,8 @@ void TestSampleQuestions::solve() {
         QSKIP("the sample program folder has not been written");
     DesktopFixture fixture;
     fixture.bank().setTexts(*texts);
+    if (const auto tabs = platform::TextFile::readAll(sampleBank() + QStringLiteral("288906.mxy")))
+        fixture.bank().setTabLayouts(*tabs);
     // The right-click menus the program ships, so that only the entries they show can be clicked.
     const QString menus = QString::fromUtf16(engine::ContextMenuFile::kFileName);
     QVERIFY(QFile::copy(QDir(QStringLiteral(XP_SAMPLE_APP_DIR)).filePath(menus),
@@ -154,6 +158,13 @@ void TestSampleQuestions::solve() {
         const int number = r.actionCodeNumber().value_or(0);
         if (code == u"9999")
             break;
+        // A tab step opens on another tab; its spot opens once the tab the step asks for is chosen.
+        if (r.isTabStep() && m.Label1->Width() <= 1) {
+            forms::Label* tab = m.LblXXK[r.tabToClick()];
+            QVERIFY(tab && tab->Width() > 1 && tab->Height() > 1);
+            tab->onClick();
+            QVERIFY(m.Label1->Width() > 1);
+        }
         if (r.slotB().isMenuPick() || r.slotB().isIconOpen()) {
             followSlot(m, r);
         } else if (code == u"0001") {
@@ -193,6 +204,12 @@ void TestSampleQuestions::solve() {
             QVERIFY(entry && entry->Visible());
             QVERIFY2(!entry->Caption().isEmpty() && entry->Caption() != u"-", qPrintable(entry->Caption()));
             entry->raiseClick();
+        } else if (number >= 8001 && number <= 8009) {
+            // The thumb moves half the way the pointer moves over it: twice the way to the limit.
+            const double x = 2 * (r.dragLimitX().value_or(0) * shell::gScaleX - m.Image5->Left());
+            const double y = 2 * (r.dragLimitY().value_or(0) * shell::gScaleY - m.Image5->Top());
+            m.Image5->onMouseMove(1, 0, x, y);
+            m.Image5->onMouseUp(1, 0, x, y);
         } else if (code == u"8888") {
             m.Timer3->fire();
         } else {

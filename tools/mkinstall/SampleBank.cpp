@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace mkinstall {
 
@@ -38,6 +40,8 @@ enum class Act {
     Select,        // the hint's text selected in the box that shows the answer
     TypeInPlace,   // the answer typed into the box, over the text the box shows
     Chrome,        // the path of the desktop's own menus, task pane, control panel or Start menu
+    Slide,         // the slider's thumb, a picture of its own, dragged as far as the spot
+    Tab,           // a tab of the dialog chosen, then a click on the spot of its page
 };
 
 struct Step {
@@ -53,8 +57,41 @@ struct Step {
     // of Chrome.
     const char16_t* code = nullptr;
     // Chrome: the view code, the menu-bar letter and the pane digit, "00A0" for a window's menu bar.
+    // Slide: the thumb's start. Tab: the dialog, where its pages are laid.
     const char16_t* frame = nullptr;
+    // Slide: the scene of the thumb. Tab: the page of the tab to choose, with the spot shown.
+    const char16_t* picture = nullptr;
 };
+
+// A dialog whose tabs the desktop lays over its picture: its letter in the tab-layout file, the scene
+// it stands in (on its first tab), its place there, its tabs and their pages.
+struct TabSet {
+    QChar letter;
+    const char16_t* scene;
+    const char16_t* dialog;
+    QList<const char16_t*> tabs;
+    QList<const char16_t*> pages;
+};
+
+const QList<TabSet>& tabSets() {
+    static const QList<TabSet> sets{
+        {u'A',
+         u"datetime",
+         u"dlg.frame",
+         {u"tab.datetime", u"tab.timezone", u"tab.internet"},
+         {u"datetime.page.date", u"datetime.page.zone", u"datetime.page.internet"}},
+    };
+    return sets;
+}
+
+// The step that chooses tab `toClick` of tab set `letter` (the first tab shown) and then clicks
+// `spot` on its page.
+Step tabStep(QChar letter, int toClick, const char16_t* spot, const char16_t* hint) {
+    for (const TabSet& set : tabSets())
+        if (set.letter == letter && toClick >= 1 && toClick <= set.tabs.size())
+            return {set.scene, Act::Tab, spot, hint, nullptr, nullptr, nullptr, set.dialog, set.pages[toClick - 1]};
+    return {u"", Act::Tab, spot, hint};
+}
 
 struct Question {
     int unit;
@@ -131,6 +168,9 @@ const QList<Question>& questionTable() {
         {2, u"把控制面板切换到经典视图。", {{u"controlpanel", Act::Click, u"task.classic", u"单击“切换到经典视图”"}}, u"controlpanel.classic"},
         {2, u"通过“我的电脑”查看系统信息。", {{u"mycomputer", Act::Click, u"task.sysinfo", u"单击“查看系统信息”"}}, u"sysprops"},
         {2, u"在“日期和时间 属性”对话框中打开“时区”选项卡。", {{u"datetime", Act::Click, u"tab.timezone", u"单击“时区”选项卡"}}, u"datetime.zone"},
+        {2, u"在“日期和时间 属性”对话框中切换到“时区”选项卡，再单击“确定”按钮。", {tabStep(u'A', 2, u"btn.ok", u"单击“确定”按钮")}, u"desktop"},
+        {2, u"在“鼠标 属性”对话框中把指针移动速度调到最快。", {{u"mouse", Act::Slide, u"slider.fast", u"把滑块向右拖到“快”的一端",
+                                                              nullptr, nullptr, u"8002", u"slider.thumb", u"mouse.thumb"}}, u"mouse.fast"},
 
         // Unit 3: accessories
         {3, u"利用“开始”菜单打开“记事本”。", {kOpenStart, startItem(u"sm.notepad", u"单击“记事本”")}, u"notepad"},
@@ -306,6 +346,18 @@ private:
         return scene->id;
     }
 
+    static constexpr int kDialogImage = 1;
+    static constexpr int kSliderImage = 5;
+
+    // The tab set whose pages hold the step's picture, and the number of that page's tab.
+    static std::pair<const TabSet*, int> tabOf(const Step& step) {
+        for (const TabSet& set : tabSets())
+            for (int i = 0; i < set.pages.size(); ++i)
+                if (step.picture && QStringView(set.pages[i]) == QStringView(step.picture))
+                    return {&set, i + 1};
+        return {nullptr, 1};
+    }
+
     // The desktop's own chrome stays away: no menu bar, toolbar or task pane, and the Start button
     // of the pictures is the one clicked.
     static testsupport::StepRecordBuilder base() {
@@ -426,6 +478,30 @@ private:
             }
             break;
         }
+        case Act::Slide: {
+            // The thumb stands in Image5 where the scene's own would be; the drag passes when it is
+            // released at or beyond the spot's edge in the code's direction.
+            const QRect thumb = spot(step, step.frame, q);
+            const QRect limit = spot(step, step.spot, q);
+            b.actionCode(step.code);
+            b.image(kSliderImage, thumb.left() * kTwips, thumb.top() * kTwips, sceneId(step.picture, q));
+            b.dragLimit(limit.left() * kTwips, limit.top() * kTwips);
+            hintNear = thumb;
+            break;
+        }
+        case Act::Tab: {
+            // The dialog stands in Image1 on its first tab; the chosen tab shows the step's page with
+            // the spot open on it.
+            const QRect dialog = spot(step, step.frame, q);
+            const QRect r = spot(step, step.spot, q);
+            const auto [set, toClick] = tabOf(step);
+            b.actionCode(u"0001");
+            b.image(kDialogImage, dialog.left() * kTwips, dialog.top() * kTwips, sceneId(step.picture, q));
+            b.tabRecord(set ? set->letter : QChar(u'A'), 1, toClick, kDialogImage);
+            target(b, r);
+            hintNear = r;
+            break;
+        }
         }
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
         // The hint goes under the spot, or above it near the bottom of the screen.
@@ -448,6 +524,57 @@ private:
     SampleBank m_bank;
 };
 
+QRect sceneSpot(const QList<Scene>& scenes, const char16_t* scene, const char16_t* name) {
+    for (const Scene& s : scenes)
+        if (s.name == QStringView(scene) && s.spots.contains(QString::fromUtf16(name)))
+            return s.spots.value(QString::fromUtf16(name));
+    std::fprintf(stderr, "mkinstall: tab set: scene \"%s\" has no spot \"%s\"\n", qPrintable(QString::fromUtf16(scene)),
+                 qPrintable(QString::fromUtf16(name)));
+    return {};
+}
+
+QString sceneIdOf(const QList<Scene>& scenes, const char16_t* name) {
+    for (const Scene& s : scenes)
+        if (s.name == QStringView(name))
+            return s.id;
+    return QStringLiteral("000000");
+}
+
+// Every tab set "A" to "U" is present; those the sample's dialogs use hold their strip, measured on the
+// scene that shows the dialog, in twips from the dialog's corner. The rest have no tabs.
+QStringList tabLayoutLines(const QList<Scene>& scenes) {
+    constexpr int kLineLength = 152;
+    QStringList lines(engine::TabLayouts::kEntryCount, QString(kLineLength, u'0'));
+    for (const TabSet& set : tabSets()) {
+        const int entry = set.letter.unicode() - u'A';
+        if (entry < 0 || entry >= lines.size() || set.tabs.isEmpty() || set.tabs.size() > engine::TabLayout::kMaxTabs)
+            continue;
+        const QRect dialog = sceneSpot(scenes, set.scene, set.dialog);
+        QList<QRect> tabs;
+        for (const char16_t* tab : set.tabs)
+            tabs << sceneSpot(scenes, set.scene, tab);
+        // The chosen tab stands higher than the others; the strip reaches from its top to their bottom.
+        int top = tabs.first().top(), bottom = tabs.first().bottom();
+        for (const QRect& t : tabs) {
+            top = std::min(top, t.top());
+            bottom = std::max(bottom, t.bottom());
+        }
+        const auto twips = [](int pixels, int width) {
+            return QStringLiteral("%1").arg(std::max(0, pixels) * kTwips, width, 10, QChar(u'0'));
+        };
+        const int count = int(tabs.size());
+        // Column 1 is not read.
+        QString line = QStringLiteral("0") + QChar(count <= 9 ? u'0' + count : u'A' + count - 10);
+        line += twips(top - dialog.top(), 4) + twips(bottom - top + 1, 3);
+        for (int i = 0; i < count; ++i)
+            line += sceneIdOf(scenes, set.pages[i]) + twips(tabs[i].left() - dialog.left(), 4);
+        // The width of the last tab is read from where a next one would begin.
+        line += QStringLiteral("000000") + twips(tabs.last().right() + 1 - dialog.left(), 4);
+        lines[entry] = line.leftJustified(kLineLength, u'0');
+    }
+    return lines;
+}
+
 } // namespace
 
 SampleBank sampleBank() {
@@ -467,9 +594,7 @@ void writeSampleBank(InstallFolder& out) {
     out.writeText(folder + QStringLiteral("288890.mxy"), bank.texts);
     out.writeText(folder + QStringLiteral("288891.mxy"), bank.paperList);
     out.writeText(folder + QStringLiteral("288905.mxy"), bank.styleTable);
-    // The sample has no tabbed dialog yet: every tab set "A" to "U" is present and has no tabs.
-    out.writeText(folder + QStringLiteral("288906.mxy"),
-                  QStringList(engine::TabLayouts::kEntryCount, QString(152, u'0')));
+    out.writeText(folder + QStringLiteral("288906.mxy"), tabLayoutLines(scenes));
     for (const Scene& scene : scenes)
         out.writePicture(scene.id, scene.image);
 }

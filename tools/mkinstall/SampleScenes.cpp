@@ -1379,7 +1379,10 @@ void confirmDelete(Canvas& c) {
 
 void dateTimeDialog(Canvas& c, int tab) {
     c.desktop(QStringLiteral("日期和时间 属性"));
-    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), QStringLiteral("日期和时间 属性"));
+    const QRectF frame(110, 40, 420, 380);
+    // The whole dialog, so that its pages can be cut out and laid over the scene one at a time.
+    c.spot(QStringLiteral("dlg.frame"), frame);
+    const QRectF body = c.dialog(frame, QStringLiteral("日期和时间 属性"));
     c.tabs(QRectF(body.left() + 8, body.top() + 8, 300, 22),
            {QStringLiteral("时间和日期"), QStringLiteral("时区"), QStringLiteral("Internet 时间")}, tab,
            {QStringLiteral("tab.datetime"), QStringLiteral("tab.timezone"), QStringLiteral("tab.internet")});
@@ -1412,6 +1415,18 @@ void dateTimeDialog(Canvas& c, int tab) {
         c.label(QRectF(page.left() + 190, page.top(), 160, 20), QStringLiteral("时间(T)"), 12, true);
         paintIcon(p, QRectF(page.left() + 200, page.top() + 30, 140, 140), Icon::Clock);
         c.field(QRectF(page.left() + 220, page.top() + 182, 100, 22), QStringLiteral("10:30:00"), QString());
+    } else if (tab == 2) {
+        c.label(QRectF(page.left(), page.top(), page.width(), 20),
+                QStringLiteral("☑ 自动与 Internet 时间服务器同步(S)"));
+        c.label(QRectF(page.left(), page.top() + 34, 70, 22), QStringLiteral("服务器(E):"));
+        c.field(QRectF(page.left() + 74, page.top() + 34, 180, 22), QStringLiteral("time.windows.com"),
+                QStringLiteral("field.server"));
+        c.pushButton(QRectF(page.left() + 264, page.top() + 34, 80, 23), QStringLiteral("立即更新(U)"),
+                     QStringLiteral("btn.update"));
+        c.label(QRectF(page.left(), page.top() + 74, page.width(), 44),
+                QStringLiteral("下一次同步时间: 2026-12-24 于 10:30"));
+        c.label(QRectF(page.left(), page.top() + 200, page.width(), 44),
+                QStringLiteral("只有当您的计算机连接到 Internet 时，同步才能进行。"), 11);
     } else {
         c.label(QRectF(page.left(), page.top(), page.width(), 20), QStringLiteral("时区"), 12, true);
         c.field(QRectF(page.left(), page.top() + 26, page.width(), 22),
@@ -1425,6 +1440,64 @@ void dateTimeDialog(Canvas& c, int tab) {
         p.drawEllipse(QRectF(map.left() + 180, map.top() + 20, 150, 90));
         p.fillRect(QRectF(map.left() + 280, map.top(), 3, map.height()), QColor(0xff, 0xd0, 0x40));
     }
+    c.pushButton(QRectF(body.right() - 252, body.bottom() - 34, 75, 23), QStringLiteral("确定"),
+                 QStringLiteral("btn.ok"));
+    c.pushButton(QRectF(body.right() - 168, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
+    c.pushButton(QRectF(body.right() - 84, body.bottom() - 34, 75, 23), QStringLiteral("应用(A)"),
+                 QStringLiteral("btn.apply"));
+}
+
+// Where the thumb of the pointer-speed slider stands: notch 0 (slow) to kSpeedNotches (fast).
+constexpr int kSpeedNotches = 10;
+constexpr int kSpeedStart = 4;
+
+// The pointer options of the mouse dialog; the slider's thumb at `thumb`, or none when it is negative
+// (the step lays a thumb of its own over the scene and drags that).
+void mouseDialog(Canvas& c, int thumb) {
+    c.desktop(QStringLiteral("鼠标 属性"));
+    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), QStringLiteral("鼠标 属性"));
+    c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22),
+           {QStringLiteral("鼠标键"), QStringLiteral("指针"), QStringLiteral("指针选项"), QStringLiteral("轮"),
+            QStringLiteral("硬件")},
+           2);
+    const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
+    c.label(QRectF(page.left(), page.top(), page.width(), 20), QStringLiteral("移动"), 12, true);
+    paintIcon(c.p(), QRectF(page.left() + 4, page.top() + 30, 36, 36), Icon::Mouse);
+    c.label(QRectF(page.left() + 56, page.top() + 26, 260, 20), QStringLiteral("选择指针移动速度(C):"));
+    QPainter& p = c.p();
+    const QRectF track(page.left() + 90, page.top() + 62, 220, 4);
+    const qreal notch = track.width() / kSpeedNotches;
+    p.setPen(QColor(0x91, 0x9b, 0x9c));
+    p.setBrush(QColor(0xf0, 0xf0, 0xea));
+    p.drawRect(track);
+    for (int i = 0; i <= kSpeedNotches; ++i)
+        p.drawLine(QPointF(track.left() + i * notch, track.bottom() + 12),
+                   QPointF(track.left() + i * notch, track.bottom() + 16));
+    c.label(QRectF(track.left() - 34, track.top() - 10, 28, 22), QStringLiteral("慢"));
+    c.label(QRectF(track.right() + 10, track.top() - 10, 28, 22), QStringLiteral("快"));
+    const auto thumbAt = [&](int n) { return QRectF(track.left() + n * notch - 5, track.top() - 9, 11, 21); };
+    c.spot(QStringLiteral("slider.thumb"), thumbAt(kSpeedStart));
+    c.spot(QStringLiteral("slider.fast"), thumbAt(kSpeedNotches));
+    if (thumb >= 0) {
+        const QRectF t = thumbAt(thumb);
+        QPainterPath shape;
+        shape.moveTo(t.left(), t.top());
+        shape.lineTo(t.right(), t.top());
+        shape.lineTo(t.right(), t.bottom() - 5);
+        shape.lineTo(t.center().x(), t.bottom());
+        shape.lineTo(t.left(), t.bottom() - 5);
+        shape.closeSubpath();
+        p.setPen(QColor(0x5c, 0x8a, 0x3c));
+        p.setBrush(vertical(t, QColor(0xf4, 0xfb, 0xe8), QColor(0x9c, 0xd0, 0x70)));
+        p.drawPath(shape);
+    }
+    c.label(QRectF(page.left() + 56, page.top() + 104, 260, 20), QStringLiteral("☑ 提高指针精确度(E)"));
+    c.label(QRectF(page.left(), page.top() + 140, page.width(), 20), QStringLiteral("取默认按钮"), 12, true);
+    c.label(QRectF(page.left() + 56, page.top() + 166, 280, 40),
+            QStringLiteral("☐ 自动将指针移动到对话框中的默认按钮(U)"));
+    c.label(QRectF(page.left(), page.top() + 214, page.width(), 20), QStringLiteral("可见性"), 12, true);
+    c.label(QRectF(page.left() + 56, page.top() + 240, 280, 20), QStringLiteral("☐ 显示指针踪迹(D)"));
     c.pushButton(QRectF(body.right() - 252, body.bottom() - 34, 75, 23), QStringLiteral("确定"),
                  QStringLiteral("btn.ok"));
     c.pushButton(QRectF(body.right() - 168, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
@@ -1544,6 +1617,8 @@ struct SceneDef {
     const char16_t* name;
     const char16_t* id;
     Painter paint;
+    // A part of the screen laid over a scene rather than a scene: the spot it is cut out along.
+    const char16_t* cut = nullptr;
 };
 
 QList<SceneDef> sceneTable() {
@@ -1773,6 +1848,13 @@ QList<SceneDef> sceneTable() {
         {u"datetime", u"xp0038", [](Canvas& c) { dateTimeDialog(c, 0); }},
         {u"datetime.zone", u"xp0039", [](Canvas& c) { dateTimeDialog(c, 1); }},
         {u"display.screensaver", u"xp0040", displayDialog},
+        // The pages of the date and time dialog, shown in its place as its tabs are clicked.
+        {u"datetime.page.date", u"xp0050", [](Canvas& c) { dateTimeDialog(c, 0); }, u"dlg.frame"},
+        {u"datetime.page.zone", u"xp0051", [](Canvas& c) { dateTimeDialog(c, 1); }, u"dlg.frame"},
+        {u"datetime.page.internet", u"xp0052", [](Canvas& c) { dateTimeDialog(c, 2); }, u"dlg.frame"},
+        {u"mouse", u"xp0053", [](Canvas& c) { mouseDialog(c, -1); }},
+        {u"mouse.thumb", u"xp0054", [](Canvas& c) { mouseDialog(c, kSpeedStart); }, u"slider.thumb"},
+        {u"mouse.fast", u"xp0055", [](Canvas& c) { mouseDialog(c, kSpeedNotches); }},
         {u"sysprops", u"xp0041",
          [](Canvas& c) {
              simpleDialog(c, QStringLiteral("系统属性"),
@@ -1825,7 +1907,13 @@ QList<Scene> sampleScenes() {
     for (const SceneDef& def : sceneTable()) {
         Canvas canvas;
         def.paint(canvas);
-        scenes << canvas.finish(QString::fromUtf16(def.name), QString::fromUtf16(def.id));
+        Scene scene = canvas.finish(QString::fromUtf16(def.name), QString::fromUtf16(def.id));
+        if (def.cut) {
+            // The cut-out's spots would be off by its place on the screen; it has none of its own.
+            scene.image = scene.image.copy(scene.spots.value(QString::fromUtf16(def.cut)));
+            scene.spots.clear();
+        }
+        scenes << scene;
     }
     return scenes;
 }
