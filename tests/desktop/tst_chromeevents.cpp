@@ -63,6 +63,8 @@ private slots:
 private:
     void act(const QString& action);
     QString probe(const QString& key);
+    // Every "key=value" line of `expected` whose probe reads otherwise, as "key: got, expected value".
+    QStringList mismatches(const QStringList& expected);
 
     std::unique_ptr<DesktopFixture> m_fixture;
 };
@@ -120,6 +122,17 @@ void TestChromeEvents::act(const QString& action) {
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
     }
+}
+
+QStringList TestChromeEvents::mismatches(const QStringList& expected) {
+    QStringList differences;
+    for (const QString& line : expected) {
+        const QString key = line.section(u'=', 0, 0);
+        const QString want = line.section(u'=', 1);
+        if (const QString got = probe(key); got != want)
+            differences += QStringLiteral("%1: %2, expected %3").arg(key, got, want);
+    }
+    return differences;
 }
 
 QString TestChromeEvents::probe(const QString& key) {
@@ -288,13 +301,7 @@ void TestChromeEvents::events() {
     m_fixture->build({1});
     for (const QString& action : actions)
         act(action);
-    QStringList differences;
-    for (const QString& line : expected) {
-        const QString key = line.section(u'=', 0, 0);
-        const QString want = line.section(u'=', 1);
-        if (const QString got = probe(key); got != want)
-            differences += QStringLiteral("%1: %2, expected %3").arg(key, got, want);
-    }
+    const QStringList differences = mismatches(expected);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 
@@ -343,13 +350,7 @@ void TestChromeEvents::panelHandlers() {
     m_fixture->build({1});
     for (const QString& action : actions)
         act(action);
-    QStringList differences;
-    for (const QString& line : expected) {
-        const QString key = line.section(u'=', 0, 0);
-        const QString want = line.section(u'=', 1);
-        if (const QString got = probe(key); got != want)
-            differences += QStringLiteral("%1: %2, expected %3").arg(key, got, want);
-    }
+    const QStringList differences = mismatches(expected);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 
@@ -381,13 +382,7 @@ void TestChromeEvents::layouts() {
     QFETCH(QStringList, expected);
     m_fixture->setQuestion({record, record});
     m_fixture->build({1});
-    QStringList differences;
-    for (const QString& line : expected) {
-        const QString key = line.section(u'=', 0, 0);
-        const QString want = line.section(u'=', 1);
-        if (const QString got = probe(key); got != want)
-            differences += QStringLiteral("%1: %2, expected %3").arg(key, got, want);
-    }
+    const QStringList differences = mismatches(expected);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 

@@ -815,14 +815,19 @@ QImage groupButton(const Places& at, const QRect& place, bool chosen) {
     });
 }
 
+// The warm highlight behind an option's hover and pressed frames.
+void optionBack(QPainter& p, const QRectF& r, ButtonFrame state) {
+    if (state != ButtonFrame::Hover && state != ButtonFrame::Pressed)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(state == ButtonFrame::Hover ? QColor(0xff, 0xf0, 0xc8) : QColor(0xff, 0xe0, 0x98));
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+}
+
 QImage studyMode(const Places& at, const QRect& place, const QString& caption, bool chosen) {
     return stripOn(at.page, place, [&](QPainter& p, const QRectF& r, ButtonFrame state) {
         const bool disabled = state == ButtonFrame::Disabled;
-        if (state == ButtonFrame::Hover || state == ButtonFrame::Pressed) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(state == ButtonFrame::Hover ? QColor(0xff, 0xf0, 0xc8) : QColor(0xff, 0xe0, 0x98));
-            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
-        }
+        optionBack(p, r, state);
         const QRectF circle(r.left() + 5, r.center().y() - 7, 14, 14);
         p.setPen(QPen(disabled ? QColor(0xb0, 0xb8, 0xc4) : QColor(0x1c, 0x50, 0xb0), 1.2));
         p.setBrush(vertical(circle, QColor(0xe4, 0xe8, 0xf0), Qt::white));
@@ -840,11 +845,7 @@ QImage studyMode(const Places& at, const QRect& place, const QString& caption, b
 QImage checkButton(const Places& at, const QRect& place, const QString& caption, bool ticked) {
     return stripOn(at.page, place, [&](QPainter& p, const QRectF& r, ButtonFrame state) {
         const bool disabled = state == ButtonFrame::Disabled;
-        if (state == ButtonFrame::Hover || state == ButtonFrame::Pressed) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(state == ButtonFrame::Hover ? QColor(0xff, 0xf0, 0xc8) : QColor(0xff, 0xe0, 0x98));
-            p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
-        }
+        optionBack(p, r, state);
         const QRectF box(r.left() + 6, r.center().y() - 7, 14, 14);
         p.setPen(QPen(disabled ? QColor(0xb0, 0xb8, 0xc4) : QColor(0x1c, 0x50, 0xb0), 1));
         p.setBrush(vertical(box, QColor(0xe4, 0xe8, 0xf0), Qt::white));
