@@ -14,10 +14,12 @@ namespace forms {
 // changing the Interval of a running timer restarts the countdown with the new interval; Interval 0
 // stops it (Enabled keeps its value). New timers are enabled with Interval 0, as the toolkit's were.
 // Each tick runs onTimer (logged "Timer1.Timer"); fire() runs it as a tick would, for tests.
+// Under forms::VirtualTime (tests) the countdown runs on that clock instead of real time.
 class Timer : public QObject {
     Q_OBJECT
 public:
     Timer(QObject* parent, const QString& name, int index = -1);
+    ~Timer() override;
 
     QString Name() const { return m_name; }
     int Index() const { return m_index; }
@@ -35,7 +37,12 @@ public:
     void fire();
 
 private:
+    friend class VirtualTime;
     void apply(); // (re)starts or stops the countdown
+
+    // Countdown on the virtual clock: due time and start order; m_virtualDue < 0 when not running.
+    qint64 m_virtualDue = -1;
+    quint64 m_virtualOrder = 0;
 
     QString m_name;
     int m_index;

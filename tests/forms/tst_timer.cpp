@@ -2,6 +2,7 @@
 
 #include "forms/EventLog.h"
 #include "forms/Timer.h"
+#include "forms/VirtualTime.h"
 
 using namespace forms;
 
@@ -16,6 +17,8 @@ private slots:
     void newTimerDoesNotRun();
     void fireRunsTheHandlerAndLogs();
     void throwingHandlerIsContained();
+    void virtualTimeFiresInRealTimeOrder();
+    void virtualTimeFollowsChangesMadeByHandlers();
 };
 
 void TestTimer::changes_data() {
@@ -79,6 +82,53 @@ void TestTimer::throwingHandlerIsContained() {
     timer.onTimer = [] { throw std::runtime_error("tick failed"); };
     QTest::ignoreMessage(QtWarningMsg, "forms: an event handler failed: tick failed");
     timer.fire();
+}
+
+// Two timers of 300 and 500 ms over 1500 ms tick as real time would: 300, 500, 600, 900, 1000, 1200,
+// 1500 (the 300 ms one first at 1500, its countdown having started first), and a disabled one never.
+void TestTimer::virtualTimeFiresInRealTimeOrder() {
+    VirtualTime::setEnabled(true);
+    QStringList ticks;
+    Timer fast(nullptr, QStringLiteral("Fast"));
+    Timer slow(nullptr, QStringLiteral("Slow"));
+    Timer off(nullptr, QStringLiteral("Off"));
+    fast.onTimer = [&] { ticks << QStringLiteral("fast %1").arg(VirtualTime::now()); };
+    slow.onTimer = [&] { ticks << QStringLiteral("slow %1").arg(VirtualTime::now()); };
+    off.onTimer = [&] { ticks << QStringLiteral("off"); };
+    fast.setInterval(300);
+    slow.setInterval(500);
+    off.setInterval(100);
+    off.setEnabled(false);
+    VirtualTime::advance(1499);
+    VirtualTime::advance(1);
+    VirtualTime::setEnabled(false);
+    XP_COMPARE_LOG(ticks, (QStringList{"fast 300", "slow 500", "fast 600", "fast 900", "slow 1000", "fast 1200",
+                                       "fast 1500", "slow 1500"}));
+}
+
+// A one-shot pattern (the handler disables its own timer and enables another) chains within one
+// advance; a timer deleted by a handler is not fired again.
+void TestTimer::virtualTimeFollowsChangesMadeByHandlers() {
+    VirtualTime::setEnabled(true);
+    QStringList ticks;
+    auto* first = new Timer(nullptr, QStringLiteral("First"));
+    Timer second(nullptr, QStringLiteral("Second"));
+    second.setEnabled(false);
+    second.setInterval(1000);
+    first->onTimer = [&] {
+        ticks << QStringLiteral("first %1").arg(VirtualTime::now());
+        second.setEnabled(true);
+        first->deleteLater();
+    };
+    second.onTimer = [&] {
+        ticks << QStringLiteral("second %1").arg(VirtualTime::now());
+        second.setEnabled(false);
+    };
+    first->setInterval(100);
+    VirtualTime::advance(5000);
+    QCOMPARE(VirtualTime::now(), qint64(5000));
+    VirtualTime::setEnabled(false);
+    XP_COMPARE_LOG(ticks, (QStringList{"first 100", "second 1100"}));
 }
 
 QTEST_MAIN(TestTimer)
