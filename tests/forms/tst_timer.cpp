@@ -85,7 +85,8 @@ void TestTimer::throwingHandlerIsContained() {
 }
 
 // Two timers of 300 and 500 ms over 1500 ms tick as real time would: 300, 500, 600, 900, 1000, 1200,
-// 1500 (the 300 ms one first at 1500, its countdown having started first), and a disabled one never.
+// 1500 (at 1500 the 500 ms one first: its countdown restarted at 1000, the other's at 1200), and a
+// disabled one never.
 void TestTimer::virtualTimeFiresInRealTimeOrder() {
     VirtualTime::setEnabled(true);
     QStringList ticks;
@@ -103,7 +104,7 @@ void TestTimer::virtualTimeFiresInRealTimeOrder() {
     VirtualTime::advance(1);
     VirtualTime::setEnabled(false);
     XP_COMPARE_LOG(ticks, (QStringList{"fast 300", "slow 500", "fast 600", "fast 900", "slow 1000", "fast 1200",
-                                       "fast 1500", "slow 1500"}));
+                                       "slow 1500", "fast 1500"}));
 }
 
 // A one-shot pattern (the handler disables its own timer and enables another) chains within one
