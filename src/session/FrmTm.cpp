@@ -788,12 +788,10 @@ void FrmTm::FinishPractice() {
     const int kind = gSessionKind;
     if (solved)
         writeLearnedFlags();
-    if (solved && (kind == kKindFlaggedAll || kind == kKindWrongAll))
-        QuestionRecords::markReviewedByPosition(kind == kKindFlaggedAll ? QuestionRecords::List::Flagged
-                                                                        : QuestionRecords::List::Wrong);
-    if (solved && (kind == kKindFlaggedNotReviewed || kind == kKindWrongNotReviewed))
-        QuestionRecords::markReviewedNotReviewed(kind == kKindFlaggedNotReviewed ? QuestionRecords::List::Flagged
-                                                                                 : QuestionRecords::List::Wrong);
+    if (solved && (kind == kKindFlaggedAll || kind == kKindFlaggedNotReviewed))
+        QuestionRecords::markReviewed(QuestionRecords::List::Flagged);
+    if (solved && (kind == kKindWrongAll || kind == kKindWrongNotReviewed))
+        QuestionRecords::markReviewed(QuestionRecords::List::Wrong);
     // A flagged-question session lists all its questions already.
     if (kind != kKindFlaggedAll && kind != kKindFlaggedNotReviewed && kind != kKindFlaggedReviewed)
         QuestionRecords::addFlagged();

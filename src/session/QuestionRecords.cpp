@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <QSet>
+
 namespace session {
 
 using engine::gQuestionCodes;
@@ -83,6 +85,14 @@ QStringList QuestionRecords::codesOf(const QString& codes) {
     return list;
 }
 
+QSet<QString> QuestionRecords::solvedCodes() {
+    QSet<QString> codes;
+    for (int q = 1; q <= gQuestionCount && q <= engine::kMaxQuestions; ++q)
+        if (isSolved(q))
+            codes.insert(codeOf(q));
+    return codes;
+}
+
 bool QuestionRecords::isSolved(int q) {
     return gQuestionState.value(q) >= engine::kStateSolved;
 }
@@ -117,25 +127,13 @@ void QuestionRecords::removeUnflagged() {
     writePair(List::Flagged, pair);
 }
 
-void QuestionRecords::markReviewedByPosition(List list) {
+void QuestionRecords::markReviewed(List list) {
     Pair pair = readPair(list);
-    for (int q = 1; q <= gQuestionCount && q <= engine::kMaxQuestions; ++q)
-        if (isSolved(q))
-            pair.flags = markedAt(pair.flags, q);
-    // A position past the list marks nothing that a code owns; the line stays one flag per code.
-    writeLine(stateName(list), fitted(pair.flags, codeCount(pair.codes)));
-}
-
-void QuestionRecords::markReviewedNotReviewed(List list) {
-    Pair pair = readPair(list);
-    int j = 1;
-    for (qsizetype k = 0; k < pair.flags.size(); ++k) {
-        if (pair.flags[k] == u'T')
-            continue;
-        if (j <= gQuestionCount && isSolved(j))
+    const QSet<QString> solved = solvedCodes();
+    const QStringList codes = codesOf(pair.codes);
+    for (int k = 0; k < int(codes.size()); ++k)
+        if (solved.contains(codes[k]))
             pair.flags[k] = u'T';
-        ++j;
-    }
     writeLine(stateName(list), pair.flags);
 }
 
@@ -154,11 +152,11 @@ void QuestionRecords::replacePaperWrong(int slot, const QStringList& codes) {
 
 void QuestionRecords::prunePaperWrong(int slot) {
     const QString name = paperWrongName(slot);
+    const QSet<QString> solved = solvedCodes();
     QString kept;
-    const QStringList codes = codesOf(readLine(name));
-    for (int k = 1; k <= codes.size(); ++k)
-        if (gQuestionState.value(k) <= 3)
-            kept += codes[k - 1];
+    for (const QString& code : codesOf(readLine(name)))
+        if (!solved.contains(code))
+            kept += code;
     writeLine(name, kept);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,11 +50,13 @@ public:
     static QString fitted(const QString& flags, int count);
     static QStringList codesOf(const QString& codes);
 
-    // The update rules, numbered as the score report and the finish refer to them.
+    // The update rules, numbered as the score report and the finish refer to them. Every rule finds
+    // a session question in a stored list by its code, never by its position: the session start
+    // skips the codes of units whose files are missing, so session question k need not be code k
+    // of the list it came from. A listed code that was not played keeps its place and its flag.
     static void addFlagged();                                          // 1: flagged questions not listed yet
     static void removeUnflagged();                                     // 2: listed questions no longer flagged
-    static void markReviewedByPosition(List list);                     // 3: kinds 9 and 12
-    static void markReviewedNotReviewed(List list);                    // 4: kinds 10 and 13
+    static void markReviewed(List list);                               // 3 and 4: kinds 9, 10, 12 and 13
     static void addWrong(const QStringList& codes);                    // 5: unsolved exam questions
     static void replacePaperWrong(int slot, const QStringList& codes); // 6
     static void prunePaperWrong(int slot);                             // 7: kind 2, drops the solved ones
@@ -66,6 +69,8 @@ public:
     // Character `position` (from 1) of a row set to "T"; a shorter row is padded with "F" first.
     static QString markedAt(const QString& row, int position);
 
+    // The codes of the session's solved questions.
+    static QSet<QString> solvedCodes();
     static bool isSolved(int q);
     static bool isFlagged(int q);
 };

@@ -584,7 +584,7 @@ void TestFrmTm::finish_data() {
         << 0;
     QTest::newRow("paper wrong list, No keeps it")
         << 2 << QList<int>{4, 1, 5} << lists << int(forms::vbNo) << QStringList{"182403=010101020103"} << 0;
-    QTest::newRow("wrong book review by position")
+    QTest::newRow("wrong book review by code")
         << 12 << QList<int>{0, 4} << lists << 0 << QStringList{"288873=FT", "288863=01010102"} << 19;
     QTest::newRow("flagged, all: review flags, no adding")
         << 9 << QList<int>{6, 0, 0} << QStringList{"288862=010101020103", "288872=FFF"} << 0

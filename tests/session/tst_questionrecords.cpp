@@ -16,7 +16,7 @@ using testsupport::SessionFixture;
 
 namespace {
 
-enum Rule { AddFlagged, RemoveUnflagged, ReviewByPosition, ReviewNotReviewed, AddWrong, ReplacePaper, PrunePaper };
+enum Rule { AddFlagged, RemoveUnflagged, Review, AddWrong, ReplacePaper, PrunePaper };
 
 // "name=line" entries: the record files before and after.
 void writeRecords(const QStringList& entries) {
@@ -76,16 +76,21 @@ void TestQuestionRecords::rules_data() {
     QTest::newRow("rule 2: a code cannot match across two neighbours")
         << int(RemoveUnflagged) << QStringList{"288862=01020304", "288872=TT"} << QStringList{"0203"} << QList<int>{0}
         << QStringList{"288862=01020304", "288872=TT"};
-    QTest::newRow("rule 3: solved questions mark their own positions")
-        << int(ReviewByPosition) << QStringList{"288863=010101020103", "288873=FFF"}
-        << QStringList{"0101", "0102", "0103"} << QList<int>{4, 1, 7}
-        << QStringList{"288873=TFT", "288863=010101020103"};
+    QTest::newRow("rule 3: solved questions mark their own codes")
+        << int(Review) << QStringList{"288863=010101020103", "288873=FFF"} << QStringList{"0101", "0102", "0103"}
+        << QList<int>{4, 1, 7} << QStringList{"288873=TFT", "288863=010101020103"};
+    QTest::newRow("rule 3: a skipped code keeps its flag, the played codes get theirs")
+        << int(Review) << QStringList{"288863=050101010102", "288873=FFF"} << QStringList{"0101", "0102"}
+        << QList<int>{4, 1} << QStringList{"288873=FTF", "288863=050101010102"};
     QTest::newRow("rule 4: TFTF with both questions solved")
-        << int(ReviewNotReviewed) << QStringList{"288863=0101010201030104", "288873=TFTF"}
-        << QStringList{"0102", "0104"} << QList<int>{5, 4} << QStringList{"288873=TTTT"};
+        << int(Review) << QStringList{"288863=0101010201030104", "288873=TFTF"} << QStringList{"0102", "0104"}
+        << QList<int>{5, 4} << QStringList{"288873=TTTT"};
     QTest::newRow("rule 4: TFTF with only the second question solved")
-        << int(ReviewNotReviewed) << QStringList{"288863=0101010201030104", "288873=TFTF"}
-        << QStringList{"0102", "0104"} << QList<int>{1, 4} << QStringList{"288873=TFTT"};
+        << int(Review) << QStringList{"288863=0101010201030104", "288873=TFTF"} << QStringList{"0102", "0104"}
+        << QList<int>{1, 4} << QStringList{"288873=TFTT"};
+    QTest::newRow("rule 4: a skipped not-reviewed code stays F")
+        << int(Review) << QStringList{"288863=0501010101020103", "288873=FFTF"} << QStringList{"0101", "0103"}
+        << QList<int>{4, 4} << QStringList{"288873=FTTT"};
     QTest::newRow("rule 5: unsolved exam questions join the book once, as F")
         << int(AddWrong) << QStringList{"288863=0101", "288873=T"} << QStringList{"0101", "0105"} << QList<int>{0, 0}
         << QStringList{"288863=01010105", "288873=TF"};
@@ -97,6 +102,9 @@ void TestQuestionRecords::rules_data() {
     QTest::newRow("rule 7: solved questions 1 and 3 leave codes 2 and 4")
         << int(PrunePaper) << QStringList{"182403=0101010201030104"} << QStringList{"0101", "0102", "0103", "0104"}
         << QList<int>{4, 3, 7, 0} << QStringList{"182403=01020104"};
+    QTest::newRow("rule 7: a skipped code is kept, the solved code is dropped")
+        << int(PrunePaper) << QStringList{"182403=050101010102"} << QStringList{"0101", "0102"} << QList<int>{4, 1}
+        << QStringList{"182403=05010102"};
 }
 
 void TestQuestionRecords::rules() {
@@ -119,11 +127,8 @@ void TestQuestionRecords::rules() {
     case RemoveUnflagged:
         QuestionRecords::removeUnflagged();
         break;
-    case ReviewByPosition:
-        QuestionRecords::markReviewedByPosition(QuestionRecords::List::Wrong);
-        break;
-    case ReviewNotReviewed:
-        QuestionRecords::markReviewedNotReviewed(QuestionRecords::List::Wrong);
+    case Review:
+        QuestionRecords::markReviewed(QuestionRecords::List::Wrong);
         break;
     case AddWrong:
         QuestionRecords::addWrong(codes);
