@@ -58,6 +58,9 @@ bool prepareSession() {
     engine::gQuestionNo = 1;
     engine::gStepNo = 1;
     session::gMinutesLeft = session::kExamMinutes;
+    // The finish or hand-in of an earlier session let its bar go; this session's bar stays until
+    // its own end.
+    session::gBarMayUnload = false;
     buildFirstLineTable(*index);
 
     const auto flaggedLine = platform::TextFile::readLine(recordFile(kFlaggedCodesFile), 1);

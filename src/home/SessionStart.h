@@ -12,9 +12,10 @@ namespace home {
 bool isExamKind(int kind);
 
 // Points the session at its files (gTextsFile, gStepsFile, gIndexFile), puts it at question 1 step
-// 1 with the full examination time, builds the first-line table from the index file and adds the
-// flagged bit to every question whose code is in the flagged list. Returns false, changing nothing
-// but the paths, when the index file cannot be read: such a session has no questions to show.
+// 1 with the full examination time and the bar's unload guard on, builds the first-line table from
+// the index file and adds the flagged bit to every question whose code is in the flagged list.
+// Returns false, changing nothing but the paths, when the index file cannot be read: such a session
+// has no questions to show.
 // Failures are reported with the tag "startlianxi".
 bool prepareSession();
 

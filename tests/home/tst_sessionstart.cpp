@@ -121,6 +121,7 @@ private slots:
         gPaperSlot = -1;
         gQuestionNo = 3;
         gStepNo = 4;
+        session::gBarMayUnload = true; // as the finish of an earlier session left it
 
         start(how);
 
@@ -137,6 +138,7 @@ private slots:
         QCOMPARE(gQuestionNo, 1);
         QCOMPARE(gStepNo, 1);
         QCOMPARE(session::gMinutesLeft, 50);
+        QVERIFY(!session::gBarMayUnload);
         QCOMPARE(gQuestionCount, codes.size());
         for (int k = 1; k <= codes.size(); ++k) {
             QCOMPARE(gQuestionCodes.value(k), codes[k - 1]);
