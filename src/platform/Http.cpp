@@ -1,6 +1,7 @@
 #include "Http.h"
 
-#include <QCoreApplication>
+#include "Network.h"
+
 #include <QDateTime>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -15,25 +16,32 @@ namespace platform {
 
 namespace {
 
-// A reply counts once its status line and whole body arrived, whatever the status; a failed
-// connection, a reset in the middle of the body or a refused host are no reply at all.
+// A reply counts once its status line and whole body arrived, whatever the status. Qt files some
+// statuses under error codes of its own (400 and 418 as protocol errors, 407 as a proxy error), so
+// the test is what is no reply: a failure below HTTP (a refused or reset connection, a body cut off,
+// an abort) or a reply that is not HTTP at all.
 bool isWholeReply(const QNetworkReply& reply) {
-    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
         return false;
-    const int error = reply.error();
-    const bool contentError =
-        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
-    const bool serverError = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
-    return error == QNetworkReply::NoError || contentError || serverError;
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return true;
+    if (error == QNetworkReply::ProtocolFailure)
+        return false;
+    if (error < QNetworkReply::ProxyConnectionRefusedError) // the connection itself failed
+        return false;
+    if (error < QNetworkReply::ContentAccessDenied) // proxy failures; no proxy is used, so 407 is the server's
+        return error == QNetworkReply::ProxyAuthenticationRequiredError && status.toInt() == 407;
+    return true;
 }
 
 class NetworkHttpClient : public HttpClient {
 public:
     HttpResult get(const QUrl& url, int seconds) override {
         HttpResult result;
-        const QString scheme = url.scheme().toLower();
-        // Addresses come from settings and servers: only web requests, never local files or data.
-        if (seconds < 0 || !url.isValid() || (scheme != u"http" && scheme != u"https") || !QCoreApplication::instance())
+        QNetworkAccessManager* manager = networkManager();
+        if (seconds < 0 || !isWebUrl(url) || !manager)
             return result;
 
         QNetworkRequest request(url);
@@ -41,7 +49,7 @@ public:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::ManualRedirectPolicy));
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         const qint64 sentAt = QDateTime::currentMSecsSinceEpoch();
-        const QPointer<QNetworkReply> reply = manager()->get(request);
+        const QPointer<QNetworkReply> reply = manager->get(request);
         if (!reply)
             return result;
 
@@ -77,16 +85,6 @@ public:
         }
         return result;
     }
-
-private:
-    QNetworkAccessManager* manager() {
-        // One per process, owned by the application so that it goes before the application does.
-        if (!m_manager)
-            m_manager = new QNetworkAccessManager(QCoreApplication::instance());
-        return m_manager;
-    }
-
-    QPointer<QNetworkAccessManager> m_manager;
 };
 
 HttpClient* g_client = nullptr;

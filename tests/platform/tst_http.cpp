@@ -18,6 +18,8 @@ private slots:
     void reply();
     void neverAnsweringServerTimesOut();
     void refusedConnectionIsNoReply();
+    void cutOffReplyIsNoReply_data();
+    void cutOffReplyIsNoReply();
     void timersRunDuringTheWait();
     void nestedFetchReturnsFirst();
     void onlyWebAddresses_data();
@@ -43,6 +45,21 @@ void TestHttp::reply_data() {
     QTest::newRow("ok") << 200 << QByteArray("hello\r\n") << QByteArray();
     QTest::newRow("not found with a body") << 404 << QByteArray("missing") << QByteArray();
     QTest::newRow("server error with a body") << 500 << QByteArray("oops") << QByteArray();
+    // Qt files these statuses under error codes of their own; each is still a whole reply.
+    QTest::newRow("bad request") << 400 << QByteArray("bad") << QByteArray();
+    QTest::newRow("authentication required") << 401 << QByteArray("who") << QByteArray();
+    QTest::newRow("forbidden") << 403 << QByteArray("no") << QByteArray();
+    QTest::newRow("method not allowed") << 405 << QByteArray("no") << QByteArray();
+    QTest::newRow("proxy authentication required") << 407 << QByteArray("proxy") << QByteArray();
+    QTest::newRow("conflict") << 409 << QByteArray("c") << QByteArray();
+    QTest::newRow("gone") << 410 << QByteArray("g") << QByteArray();
+    QTest::newRow("teapot") << 418 << QByteArray("tea") << QByteArray();
+    QTest::newRow("other client error") << 451 << QByteArray("law") << QByteArray();
+    QTest::newRow("not implemented") << 501 << QByteArray("ni") << QByteArray();
+    QTest::newRow("service unavailable") << 503 << QByteArray("busy") << QByteArray();
+    QTest::newRow("other server error") << 599 << QByteArray("x") << QByteArray();
+    QTest::newRow("unusual success") << 299 << QByteArray("odd") << QByteArray();
+    QTest::newRow("multiple choices") << 300 << QByteArray("choose") << QByteArray();
     QTest::newRow("redirection is not followed")
         << 302 << QByteArray("moved") << QByteArray("Location: /elsewhere\r\n");
     QTest::newRow("empty body") << 200 << QByteArray() << QByteArray();
@@ -81,6 +98,22 @@ void TestHttp::refusedConnectionIsNoReply() {
     const HttpResult result = http().get(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), 0);
     QVERIFY(!result.completed);
     QCOMPARE(result.status, 0);
+}
+
+void TestHttp::cutOffReplyIsNoReply_data() {
+    QTest::addColumn<int>("status");
+    QTest::newRow("ok") << 200;
+    QTest::newRow("not found") << 404;
+    QTest::newRow("bad request") << 400;
+    QTest::newRow("proxy authentication required") << 407;
+}
+
+void TestHttp::cutOffReplyIsNoReply() {
+    QFETCH(int, status);
+    m_server->cutOff(QStringLiteral("/cut"), status, QByteArray(4000, 'x'), 2000);
+    const HttpResult result = http().get(m_server->url(QStringLiteral("/cut")), 0);
+    QVERIFY(!result.completed);
+    QVERIFY(result.body.isEmpty());
 }
 
 void TestHttp::timersRunDuringTheWait() {

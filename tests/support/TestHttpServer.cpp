@@ -1,5 +1,6 @@
 #include "TestHttpServer.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -27,8 +28,12 @@ void TestHttpServer::answer(const QString& path, int status, const QByteArray& b
     m_answers.insert(path, Answer{status, body, delayMs, false, headers});
 }
 
+void TestHttpServer::cutOff(const QString& path, int status, const QByteArray& body, int sentBytes, bool close) {
+    m_answers.insert(path, Answer{status, body, 0, false, {}, sentBytes, close});
+}
+
 void TestHttpServer::neverAnswer(const QString& path) {
-    m_answers.insert(path, Answer{0, {}, 0, true, {}});
+    m_answers.insert(path, Answer{0, {}, 0, true, {}, -1, true});
 }
 
 void TestHttpServer::onNewConnection() {
@@ -59,7 +64,7 @@ void TestHttpServer::onReadyRead(QTcpSocket* socket) {
     emit requestReceived(target);
 
     const QString path = target.section(u'?', 0, 0);
-    const Answer answer = m_answers.value(path);
+    const Answer answer = answerFor(path);
     if (answer.never)
         return;
     if (answer.delayMs > 0)
@@ -68,15 +73,31 @@ void TestHttpServer::onReadyRead(QTcpSocket* socket) {
         reply(socket, answer);
 }
 
+TestHttpServer::Answer TestHttpServer::answerFor(const QString& path) const {
+    if (const auto found = m_answers.constFind(path); found != m_answers.cend())
+        return found.value();
+    Answer answer;
+    const QString relative = QUrl::fromPercentEncoding(path.toLatin1());
+    if (m_folder.isEmpty() || relative.split(u'/').contains(QStringLiteral("..")))
+        return answer;
+    QFile file(m_folder + relative);
+    if (file.open(QIODevice::ReadOnly)) {
+        answer.status = 200;
+        answer.body = file.readAll();
+    }
+    return answer;
+}
+
 void TestHttpServer::reply(QTcpSocket* socket, const Answer& answer) {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Test\r\n";
     out += "Content-Type: text/plain\r\n";
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     out += answer.headers;
     out += "Connection: close\r\n\r\n";
-    out += answer.body;
+    out += answer.sentBytes < 0 ? answer.body : answer.body.left(answer.sentBytes);
     socket->write(out);
-    socket->disconnectFromHost();
+    if (answer.close)
+        socket->disconnectFromHost();
 }
 
 } // namespace testsupport

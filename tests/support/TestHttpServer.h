@@ -9,9 +9,10 @@
 
 namespace testsupport {
 
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests of real fetches. Each path gets a canned answer
-// (status, body, delay) or never gets one; unknown paths answer 404 with an empty body. Every
-// request target (path and query, as sent) is recorded. Replies close the connection.
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests of real fetches and downloads. Each path gets a
+// canned answer (status, body, delay), a reply cut off part-way, or no answer at all; other paths are
+// served from the files of a folder when one is set, and answer 404 with an empty body otherwise.
+// Every request target (path and query, as sent) is recorded. Replies close the connection.
 class TestHttpServer : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +29,12 @@ public:
     void answer(const QString& path, int status, const QByteArray& body, int delayMs = 0,
                 const QByteArray& headers = QByteArray());
     void neverAnswer(const QString& path);
+    // The head announces the whole body but only its first `sentBytes` go out; then the connection
+    // closes (`close`) or stays open without another byte.
+    void cutOff(const QString& path, int status, const QByteArray& body, int sentBytes, bool close = true);
+    // Paths without an answer of their own are the files below `folder` ("/a/b.rar" is
+    // folder/a/b.rar), answered 200 with the file's bytes; a missing file answers 404.
+    void serveFolder(const QString& folder) { m_folder = folder; }
 
     const QStringList& requests() const { return m_requests; }
 
@@ -41,13 +48,17 @@ private:
         int delayMs = 0;
         bool never = false;
         QByteArray headers;
+        int sentBytes = -1; // -1: the whole body
+        bool close = true;
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    Answer answerFor(const QString& path) const;
     static void reply(QTcpSocket* socket, const Answer& answer);
 
     QHash<QString, Answer> m_answers;
+    QString m_folder;
     QStringList m_requests;
     QHash<QTcpSocket*, QByteArray> m_heads; // request heads still arriving
     QTcpServer m_server;                    // last, so its sockets go while the tables above still exist
