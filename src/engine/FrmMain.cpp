@@ -101,6 +101,9 @@ forms::TextBox* newAnswerBox(QWidget* parent, const QString& name) {
 } // namespace
 
 FrmMain::FrmMain() : forms::Form(QStringLiteral("FrmMain")) {
+    // A press on the desktop that no control takes the focus for (anything but the answer boxes,
+    // the list and the panels) gives the window the focus, so that its keys reach KeyClick again.
+    setFocusPolicy(Qt::ClickFocus);
     createControls();
     createMenu();
     wireChecks();

@@ -544,6 +544,10 @@ void FrmMain::fitHintLabel() {
 }
 
 void FrmMain::finishScene() {
+    // An answer box or list that held the focus and is hidden now would swallow the keys of the
+    // steps after it: the window takes them.
+    if (QWidget* focus = focusWidget(); focus && !focus->isVisibleTo(this))
+        setFocus();
     raiseWindows();
     callNeighbour(neighbours().frmCsh);
     TimerDisFK->setEnabled(true);

@@ -1,5 +1,7 @@
 #include "BarSession.h"
 #include "DesktopFixture.h"
+#include "FormsTestSupport.h"
+#include "StepRecordBuilder.h"
 
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
@@ -11,6 +13,7 @@
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "forms/VirtualTime.h"
 #include "session/FrmTm.h"
 #include "session/QuestionRecords.h"
 #include "session/SessionState.h"
@@ -26,6 +29,7 @@ using session::FrmTm;
 using session::QuestionRecords;
 using testsupport::BarSession;
 using testsupport::DesktopFixture;
+using testsupport::StepRecordBuilder;
 
 class TestFrmTm : public QObject {
     Q_OBJECT
@@ -49,6 +53,7 @@ private slots:
         forms::MsgBoxSeam::clear();
         shell::gScaleX = 1;
         shell::gScaleY = 1;
+        forms::VirtualTime::setEnabled(false);
     }
 
     void captions_data();
@@ -77,6 +82,8 @@ private slots:
     void closeByHandRefused();
     void finish_data();
     void finish();
+    void keysAfterTyping_data();
+    void keysAfterTyping();
 
 private:
     FrmTm& startBar(const BarSession& session) {
@@ -641,6 +648,62 @@ void TestFrmTm::finish() {
     QVERIFY(session::gBarMayUnload);
     QVERIFY(!forms::isLoaded<FrmTm>());
     QVERIFY(!forms::isLoaded<FrmMain>());
+}
+
+void TestFrmTm::keysAfterTyping_data() {
+    QTest::addColumn<QList<QStringList>>("questions");
+    QTest::addColumn<QString>("typing"); // input on the desktop while question 1 is shown
+    QTest::addColumn<bool>("next");      // then the bar's next button
+    QTest::addColumn<QString>("keys");   // then this input on the desktop
+    QTest::addColumn<int>("solved");     // the question that ends solved
+
+    using B = StepRecordBuilder;
+    // Typing "abc" and Enter completes the typing step; F1 the key step.
+    const QString typing = B().actionCode(u"0024").textBox(3000, 3000, 2400, 300).answerLine(1).str();
+    const QString f1 = B().actionCode(u"6012").str();
+    const QString f1WithBox = B().actionCode(u"6012").textBox(3000, 3000, 2400, 300).str();
+    const QString ctrlC = B().actionCode(u"6267").str();
+    const QString end = B().actionCode(u"9999").str();
+
+    QTest::newRow("a key question after a typing question, through the next button")
+        << QList<QStringList>{{typing, end}, {f1, end}} << "type ab" << true << "key F1" << 2;
+    QTest::newRow("a Ctrl shortcut after a typing question, through the next button")
+        << QList<QStringList>{{typing, end}, {ctrlC, end}} << "type ab" << true << "key Ctrl+C" << 2;
+    QTest::newRow("a key step after a typing step of the same question")
+        << QList<QStringList>{{typing, f1, end}} << "type abc; key Return" << false << "key F1" << 1;
+    QTest::newRow("a press on the desktop takes the keys from the answer box")
+        << QList<QStringList>{{f1WithBox, end}} << "key F1" << false << "click window@5,5; key F1" << 1;
+}
+
+void TestFrmTm::keysAfterTyping() {
+    QFETCH(QList<QStringList>, questions);
+    QFETCH(QString, typing);
+    QFETCH(bool, next);
+    QFETCH(QString, keys);
+    QFETCH(int, solved);
+
+    forms::VirtualTime::setEnabled(true);
+    m_fixture->bank().setTextsNumbered({QStringLiteral("abc")});
+    BarSession session;
+    session.count = int(questions.size()) + 1;
+    session.records = questions;
+    FrmTm& bar = startBar(session);
+    FrmMain& desk = m_fixture->desk();
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    forms::VirtualTime::advance(100); // the first scene
+    QVERIFY(desk.Text1->Visible());
+
+    testsupport::play(&desk, typing);
+    QCOMPARE(engine::gQuestionState.value(1) & engine::kStateSolved, 0);
+    if (next) {
+        testsupport::play(&bar, QStringLiteral("click CmdGN(1)"));
+        QCOMPARE(engine::gQuestionNo, 2);
+        forms::VirtualTime::advance(100);
+    }
+    testsupport::play(&desk, keys);
+    QVERIFY(engine::gQuestionState.value(solved) & engine::kStateSolved);
 }
 
 QTEST_MAIN(TestFrmTm)

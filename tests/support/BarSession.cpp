@@ -28,7 +28,7 @@ void BarSession::start(SessionFixture& bank) const {
     resetBarState();
     QList<QStringList> questions;
     for (int q = 1; q <= count; ++q)
-        questions.append(QStringList{StepRecordBuilder().str()});
+        questions.append(records.value(q - 1, QStringList{StepRecordBuilder().str()}));
     bank.setQuestions(questions);
     QDir(bank.programFolder()).mkpath(QStringLiteral("ksdata"));
 

@@ -19,6 +19,7 @@ struct BarSession {
     QStringList codes;      // four-digit codes; "01nn" for question nn when empty
     QStringList indexLines; // question lines; generated when empty
     QString doneMark = QStringLiteral("F");
+    QList<QStringList> records; // step records of the first questions; one plain step each when empty
 
     void start(SessionFixture& bank) const;
 };

@@ -1,11 +1,15 @@
 #include "FormsTestSupport.h"
 
+#include "forms/Control.h"
 #include "forms/EventLog.h"
 #include "forms/Form.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -52,6 +56,82 @@ void whenIdle(std::function<void()> action) {
 QPoint inWindow(const QWidget* widget, QPoint at) {
     const QPoint local = at == QPoint(-1, -1) ? widget->rect().center() : at;
     return widget->mapTo(widget->window(), local);
+}
+
+void pressLeft(QWindow* window, QPoint at, Qt::KeyboardModifiers modifiers) {
+    const int level = QThread::currentThread()->loopLevel();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QThread::currentThread()->loopLevel() > level)
+            QTest::mouseRelease(window, Qt::LeftButton, modifiers, at);
+    });
+    guard.start(0);
+    QTest::mousePress(window, Qt::LeftButton, modifiers, at);
+}
+
+namespace {
+
+// The control named `name`, or "Name(i)" for element i of a control array.
+QWidget* controlNamed(QWidget* root, const QString& name) {
+    if (name == u"window")
+        return root;
+    if (QWidget* named = root->findChild<QWidget*>(name); named || !name.endsWith(u')'))
+        return named;
+    const QString array = name.section(u'(', 0, 0);
+    const int index = name.section(u'(', 1).chopped(1).toInt();
+    for (QWidget* w : root->findChildren<QWidget*>(array))
+        if (const forms::Control* c = forms::asControl(w); c && c->Index() == index)
+            return w;
+    return nullptr;
+}
+
+QPoint placeOf(QWidget* root, const QString& where) {
+    const QString name = where.section(u'@', 0, 0);
+    QWidget* widget = controlNamed(root, name);
+    if (!widget) {
+        qWarning("play: no control %s", qPrintable(name));
+        return {};
+    }
+    if (!where.contains(u'@'))
+        return inWindow(widget);
+    const QStringList xy = where.section(u'@', 1).split(u',');
+    return inWindow(widget, QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
+}
+
+} // namespace
+
+void play(QWidget* root, const QString& script) {
+    QWindow* window = root->window()->windowHandle();
+    if (!window) {
+        qWarning("play: %s has no window", qPrintable(root->objectName()));
+        return;
+    }
+    for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
+        const QString action = step.trimmed().section(u' ', 0, 0);
+        const QString what = step.trimmed().section(u' ', 1);
+        if (action == u"key") {
+            const QKeyCombination key = QKeySequence::fromString(what)[0];
+            QTest::keyClick(window, key.key(), key.keyboardModifiers());
+        } else if (action == u"type") {
+            for (const QChar c : what)
+                QTest::keyClick(window, c.toLatin1());
+        } else if (action == u"click") {
+            const QPoint at = placeOf(root, what);
+            pressLeft(window, at);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        } else if (action == u"dclick") {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, placeOf(root, what));
+        } else if (action == u"press") {
+            pressLeft(window, placeOf(root, what));
+        } else if (action == u"move") {
+            QTest::mouseMove(window, placeOf(root, what));
+        } else if (action == u"release") {
+            QTest::mouseRelease(window, Qt::LeftButton, {}, placeOf(root, what));
+        } else {
+            qWarning("play: unknown step %s", qPrintable(step));
+        }
+    }
 }
 
 void disposeForms() {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QWidget;
+class QWindow;
 
 namespace testsupport {
 
@@ -38,6 +39,19 @@ QPoint inWindow(const QWidget* widget, QPoint at = QPoint(-1, -1));
 
 // Destroys forms left over by a test and the objects waiting for deletion.
 void disposeForms();
+
+// Presses the left button at `at` of the window. Should the press start a window move (a caption
+// strip runs a loop until the button goes up), the button is let go inside that loop, so that the
+// test goes on and sees the press taken by the strip.
+void pressLeft(QWindow* window, QPoint at, Qt::KeyboardModifiers modifiers = {});
+
+// Real input on the window of `root`, steps separated by ';':
+//   "click C", "dclick C", "press C", "move C", "release C"  the left button at the centre of the
+//       control named C (root itself for "window"), or at "C@x,y", pixels from its top-left corner;
+//       a place is taken when its step comes, so it follows a control that moved
+//   "key K"  a key stroke, K as in QKeySequence ("F1", "Ctrl+C", "A", "Return")
+//   "type T" the characters of T, one stroke each
+void play(QWidget* root, const QString& script);
 
 } // namespace testsupport
 
