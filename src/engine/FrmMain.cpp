@@ -114,8 +114,11 @@ FrmMain::~FrmMain() = default;
 void FrmMain::createControls() {
     move(0, 0, kDesignWidth, kDesignHeight);
 
-    // Graphical controls stack in the order they are made: the scene pictures at the back, the
-    // hint label and frames over them, the click areas and tabs in front.
+    // Graphical controls stack in the order they are made. The caption strip lies under all of
+    // them: a press on a picture, a tab or a target or source area near the top edge is theirs, and
+    // only the bare strip moves the window. Then the scene pictures, the hint label and frames over
+    // them, the click areas and tabs in front.
+    lblMove = hotSpot(this, QStringLiteral("lblMove"));
     Image1 = new forms::Image(this, QStringLiteral("Image1"));
     Image2 = new forms::Image(this, QStringLiteral("Image2"));
     Image3 = new forms::Image(this, QStringLiteral("Image3"));
@@ -162,7 +165,6 @@ void FrmMain::createControls() {
     ImgElse = new forms::Image(this, QStringLiteral("ImgElse"));
     ImgElse->setVisible(false);
     StartMenu = hotSpot(this, QStringLiteral("StartMenu"));
-    lblMove = hotSpot(this, QStringLiteral("lblMove"));
 
     // Windowed controls lie above all of those, also in the order they are made.
     Image6 = panel(this, QStringLiteral("Image6"));

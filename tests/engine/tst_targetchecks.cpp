@@ -7,9 +7,9 @@
 #include "forms/Label.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
+#include "shell/Globals.h"
 
 #include <QTest>
-#include <QWindow>
 
 #include <memory>
 
@@ -44,7 +44,11 @@ class TestTargetChecks : public QObject {
 
 private slots:
     void init();
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() {
+        m_fixture.reset();
+        shell::gScaleX = 1;
+        shell::gScaleY = 1;
+    }
 
     void targetRelease_data();
     void targetRelease();
@@ -257,44 +261,55 @@ void TestTargetChecks::sourceGesture() {
 
 void TestTargetChecks::realInput_data() {
     QTest::addColumn<QStringList>("records");
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("scale");  // gScaleX and gScaleY
+    QTest::addColumn<QString>("input"); // real input on the desktop's window (testsupport::play)
     QTest::addColumn<int>("expectedStep");
+    QTest::addColumn<QStringList>("expected"); // "key=value" of the desktop after it
 
-    QTest::newRow("a left click on the target") << QStringList{step(u"0001").str()} << "click" << 2;
+    using B = StepRecordBuilder;
+    QTest::newRow("a left click on the target")
+        << QStringList{step(u"0001").str()} << 1.0 << "click Label1" << 2 << QStringList{};
     QTest::newRow("a double-click, then its second release on a LeftClick step")
-        << QStringList{step(u"0002").str(), step(u"0001").str()} << "double-click" << 3;
+        << QStringList{step(u"0002").str(), step(u"0001").str()} << 1.0 << "click Label1; dclick Label1" << 3
+        << QStringList{};
     QTest::newRow("a drag from the source dropped on the target")
-        << QStringList{sourceStep(u"0050", 4).dropJump(7).str()} << "drag" << 7;
-    QTest::newRow("a key on the desktop") << QStringList{StepRecordBuilder().actionCode(u"6065").str()} << "key" << 2;
+        << QStringList{sourceStep(u"0050", 4).dropJump(7).str()} << 1.0
+        << "press Label4; move Label1@5,5; move Label1; release Label1" << 7 << QStringList{};
+    QTest::newRow("a key on the desktop")
+        << QStringList{B().actionCode(u"6065").str()} << 1.0 << "key A" << 2 << QStringList{};
+
+    // The caption strip lies under the areas and pictures near the top edge.
+    QTest::newRow("a click on a target under the caption strip")
+        << QStringList{B().actionCode(u"0001").target(3000, 60, 600, 200).str()} << 1.0 << "click Label1" << 2
+        << QStringList{};
+    QTest::newRow("a drag from a source under the caption strip")
+        << QStringList{B().actionCode(u"0050")
+                           .target(kTargetLeft, kTargetTop, kTargetWidth, kTargetHeight)
+                           .source(4000, 30, 300, 300, 4)
+                           .dropJump(7)
+                           .str()}
+        << 1.0 << "press Label4; move Label1@5,5; move Label1; release Label1" << 7 << QStringList{};
+    QTest::newRow("a click on a picture under the caption strip")
+        << QStringList{B().actionCode(u"0001").image(1, 3000, 0, u"PIC001", 4).str()} << 1.0 << "click Image1" << 4
+        << QStringList{};
 }
 
 void TestTargetChecks::realInput() {
     QFETCH(QStringList, records);
+    QFETCH(double, scale);
     QFETCH(QString, input);
     QFETCH(int, expectedStep);
+    QFETCH(QStringList, expected);
 
+    shell::gScaleX = scale;
+    shell::gScaleY = scale;
     FrmMain& m = start(records);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    QWindow* window = m.windowHandle();
-    const QPoint target = testsupport::inWindow(m.Label1);
-    if (input == u"click") {
-        QTest::mouseClick(window, Qt::LeftButton, {}, target);
-    } else if (input == u"double-click") {
-        QTest::mouseClick(window, Qt::LeftButton, {}, target);
-        QTest::mouseDClick(window, Qt::LeftButton, {}, target);
-    } else if (input == u"drag") {
-        const QPoint source = testsupport::inWindow(m.Label4);
-        QTest::mousePress(window, Qt::LeftButton, {}, source);
-        QTest::mouseMove(window, (source + target) / 2);
-        QTest::mouseMove(window, target);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, target);
-    } else {
-        m.activateWindow();
-        m.setFocus();
-        QTest::keyClick(window, Qt::Key_A);
-    }
+    testsupport::play(&m, input);
     QCOMPARE(builtStep(), expectedStep);
+    const QStringList differences = m_fixture->mismatches(expected);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
 }
 
 QTEST_MAIN(TestTargetChecks)
