@@ -15,6 +15,7 @@
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -166,7 +167,7 @@ void FrmMain::createControls() {
     ImgElse->setVisible(false);
     StartMenu = hotSpot(this, QStringLiteral("StartMenu"));
 
-    // Windowed controls lie above all of those, also in the order they are made.
+    // Windowed controls lie above all of those, in the order stackWindowedPieces gives them.
     Image6 = panel(this, QStringLiteral("Image6"));
     Image6->setVisible(false);
     PicTable = panel(this, QStringLiteral("PicTable"));
@@ -210,6 +211,7 @@ void FrmMain::createControls() {
     Pic3J = new forms::PictureBox(this, QStringLiteral("Pic3J"));
     for (forms::PictureBox* p : {Pic1J, Pic2J, Pic3J})
         p->setVisible(false);
+    stackWindowedPieces();
 
     Timer2 = new forms::Timer(this, QStringLiteral("Timer2"));
     Timer2->setEnabled(false);
@@ -231,6 +233,17 @@ void FrmMain::createControls() {
     };
 
     lblMove->onMouseDown = [this](int button, int, double, double) { lblMoveMouseDown(button); };
+}
+
+void FrmMain::stackWindowedPieces() {
+    // Top first. The pop-ups and the Start menu take the clicks of whatever they cover, answer
+    // boxes and list included; the boxes and the list lie over the desktop's own panels; the sixth
+    // scene picture lies above everything.
+    forms::Control* const order[] = {Image6,  Pic3J,    Pic2J,  Pic1J,     PicStart, PicMyPc, PicCtrl,
+                                     PicLeft, PicRight, PicTop, PicBottom, Text1,    Text2,   Text3,
+                                     LstLA,   PicTable, PicHui, PicTool,   PicMenu};
+    for (auto it = std::rbegin(order); it != std::rend(order); ++it)
+        (*it)->zOrder(0);
 }
 
 void FrmMain::createMenu() {

@@ -201,6 +201,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void stackWindowedPieces();
     void placeWindow();
     void setTooltips();
     void lblMoveMouseDown(int button);

@@ -1,7 +1,9 @@
 #include "DesktopFixture.h"
+#include "FormsTestSupport.h"
 
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
+#include "forms/EventLog.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
@@ -36,6 +38,7 @@ private slots:
     void setUp();
     void resumeStepsOfTheFirstFortyQuestions();
     void missingTablesLeaveEmptyEntries();
+    void windowedStacking();
 
 private:
     std::unique_ptr<DesktopFixture> m_fixture;
@@ -192,6 +195,36 @@ void TestFrmMain::missingTablesLeaveEmptyEntries() {
     QCOMPARE(m.StyleTable.colour(10), QColor(Qt::black));
     QVERIFY(m.PicTable->Picture().isNull());
     QCOMPARE(m_fixture->probe(QStringLiteral("PicMyPc.picture")), QStringLiteral("9lX002"));
+}
+
+void TestFrmMain::windowedStacking() {
+    // Top first: a press meets the pieces in this order.
+    const QStringList order = {"Image6",  "Pic3J",    "Pic2J",  "Pic1J",     "PicStart", "PicMyPc", "PicCtrl",
+                               "PicLeft", "PicRight", "PicTop", "PicBottom", "Text1",    "Text2",   "Text3",
+                               "LstLA",   "PicTable", "PicHui", "PicTool",   "PicMenu"};
+    FrmMain& m = m_fixture->desk();
+    for (const QString& name : order) {
+        forms::Control* piece = forms::asControl(m.findChild<QWidget*>(name));
+        QVERIFY2(piece, qPrintable(name));
+        piece->move(3000, 3000, 1500, 1000);
+        piece->widget()->setVisible(true);
+    }
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+
+    // Each press goes to the piece on top, which is then taken away.
+    testsupport::EventLogScope log;
+    QStringList met;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        forms::EventLog::clear();
+        testsupport::play(&m, QStringLiteral("click Image6"));
+        const QStringList presses = forms::EventLog::entries().filter(QStringLiteral(".MouseDown"));
+        QVERIFY2(!presses.isEmpty(), qPrintable(QStringLiteral("nothing took the press after ") + met.join(u',')));
+        const QString name = presses.first().section(u'.', 0, 0);
+        met += name;
+        m.findChild<QWidget*>(name)->setVisible(false);
+    }
+    QCOMPARE(met, order);
 }
 
 QTEST_MAIN(TestFrmMain)
