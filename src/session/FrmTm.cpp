@@ -188,7 +188,6 @@ void FrmTm::createControls() {
     CmdEn = new shell::qlvtButton(FrmZhuYa, QStringLiteral("CmdEn"));
     for (int i = 0; i < kFunctionButtons; ++i)
         CmdGN.create(i, FrmZhuYa);
-    Image2 = new shell::qlvtButton(FrmZhuYa, QStringLiteral("Image2"));
     PicUnit = new forms::PictureBox(FrmZhuYa, QStringLiteral("PicUnit"));
     PicUnit->setBorderStyle(0);
     PicUnit->setBackColor(panel);
@@ -205,6 +204,8 @@ void FrmTm::createControls() {
     // The question text wraps at the box's width, so a horizontal bar would never have work to do.
     if (auto* editor = qobject_cast<QAbstractScrollArea*>(RtbTM->editor()))
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Made after the question text, so that it lies over the text's bottom-right corner.
+    Image2 = new shell::qlvtButton(FrmZhuYa, QStringLiteral("Image2"));
     LblIME = new forms::Label(FrmZhuYa, QStringLiteral("LblIME"));
     LblIME->setBackStyle(1);
     LblIME->setBackColor(QColor(0, 0, 255));

@@ -469,17 +469,20 @@ void TestFrmTm::pictureButton() {
     FrmTm& bar = startBar(session);
     shell::FrmPicture& window = forms::form<shell::FrmPicture>();
     QVERIFY(bar.Image2->Visible());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
 
-    bar.Image2_Click();
+    // The button lies over the question text's bottom-right corner and takes the clicks there.
+    testsupport::play(&bar, QStringLiteral("click Image2"));
     QVERIFY(window.isVisible());
     QVERIFY(window.Timer1->Enabled());
     QCOMPARE(bar.Image2->Caption(), QStringLiteral("隐藏图片"));
-    bar.Image2_Click();
+    testsupport::play(&bar, QStringLiteral("click Image2"));
     QVERIFY(!window.isVisible());
     QCOMPARE(bar.Image2->Caption(), QStringLiteral("显示图片"));
 
-    bar.Image2_Click();
-    bar.CmdGN_Click(1); // another question hides the window and the button
+    testsupport::play(&bar, QStringLiteral("click Image2"));
+    testsupport::play(&bar, QStringLiteral("click CmdGN(1)")); // another question hides the window and the button
     QVERIFY(!window.isVisible());
     QVERIFY(!bar.Image2->Visible());
     window.unload();
