@@ -10,8 +10,6 @@
 #include "platform/Text.h"
 #include "shell/Globals.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -70,10 +68,6 @@ bool dragReached(int code, long long l, long long t, double lx, double ly) {
     }
 }
 
-int clampToInt(double v) {
-    return int(std::clamp<long long>(std::llround(v), INT_MIN, INT_MAX));
-}
-
 } // namespace
 
 void FrmMain::wireImages() {
@@ -118,11 +112,11 @@ void FrmMain::Image5_MouseMove(int button, int, double x, double y) {
         const Axes axes = dragAxes(ActionCode);
         if (axes == Axes::Across || axes == Axes::Both) {
             Image5->setLeft(x / 2 + double(DragAnchorX));
-            DragAnchorX = clampToInt(Image5->Left());
+            DragAnchorX = platform::toInt(Image5->Left());
         }
         if (axes == Axes::Down || axes == Axes::Both) {
             Image5->setTop(y / 2 + double(DragAnchorY));
-            DragAnchorY = clampToInt(Image5->Top());
+            DragAnchorY = platform::toInt(Image5->Top());
         }
     }
     hoverReset(x, y);
@@ -149,11 +143,11 @@ void FrmMain::Image5_MouseUp(int, int, double, double) {
     const ImageGroup start = StepRecord(gStepLine).image(5);
     if (down && start.top) {
         Image5->setTop(*start.top * gScaleY);
-        DragAnchorY = clampToInt(Image5->Top());
+        DragAnchorY = platform::toInt(Image5->Top());
     }
     if (across && start.left) {
         Image5->setLeft(*start.left * gScaleX);
-        DragAnchorX = clampToInt(Image5->Left());
+        DragAnchorX = platform::toInt(Image5->Left());
     }
 }
 

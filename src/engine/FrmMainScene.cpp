@@ -14,13 +14,13 @@
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "platform/System.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
 
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include <cmath>
 #include <exception>
 
 namespace engine {
@@ -174,8 +174,8 @@ void FrmMain::scenePictures(const StepRecord& r) {
         ifRead(g.left, gScaleX, [control](double v) { control->setLeft(v); });
         ifRead(g.top, gScaleY, [control](double v) { control->setTop(v); });
         if (n == 5) {
-            DragAnchorX = std::lround(Image5->Left());
-            DragAnchorY = int(std::lround(Image5->Top()));
+            DragAnchorX = platform::toInt(Image5->Left());
+            DragAnchorY = platform::toInt(Image5->Top());
         }
         if (!g.keeps) {
             gPicNames.set(gQuestionNo, n, g.picture);

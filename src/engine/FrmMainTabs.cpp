@@ -9,9 +9,10 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
+#include "platform/Text.h"
 #include "shell/Globals.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace engine {
 
@@ -57,8 +58,8 @@ void FrmMain::layTabStrip(const StepRecord& r) {
 
     if (DialogImage >= 1 && DialogImage <= 5) {
         forms::Image* dialog = images[DialogImage - 1];
-        DialogLeft = int(std::lround(dialog->Left()));
-        DialogTop = int(std::lround(dialog->Top()));
+        DialogLeft = platform::toInt(dialog->Left());
+        DialogTop = platform::toInt(dialog->Top());
         if (shown != TabToClick)
             loadInto(dialog, bankPicturePath(layout.pagePicture(shown)));
     }

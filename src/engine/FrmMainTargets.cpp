@@ -12,6 +12,7 @@
 #include "forms/Menu.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
+#include "platform/Text.h"
 
 #include <cmath>
 
@@ -190,8 +191,8 @@ void FrmMain::Label4_MouseDown(int button, int shift, double x, double y) {
     if (a3 == u"004" && shift == sd) {
         Shape6->move(Shape6->Left(), Shape6->Top(), kBandStart, kBandStart);
         Shape6->setVisible(true);
-        BandStartX = int(std::lround(Label4->Left() + x));
-        BandStartY = int(std::lround(Label4->Top() + y));
+        BandStartX = platform::toInt(Label4->Left() + x);
+        BandStartY = platform::toInt(Label4->Top() + y);
     }
     if (isBandOrDrag(a3) && shift == sd)
         SourceDragging = true;

@@ -292,6 +292,27 @@ void TestTargetChecks::realInput_data() {
     QTest::newRow("a click on a picture under the caption strip")
         << QStringList{B().actionCode(u"0001").image(1, 3000, 0, u"PIC001", 4).str()} << 1.0 << "click Image1" << 4
         << QStringList{};
+
+    // Half twips round to the even twip.
+    QTest::newRow("a picture placed on half a twip starts from the even one")
+        << QStringList{B().actionCode(u"8001").image(5, 4001, 3000, u"PIC005").dragLimit(4000, 0).str()} << 0.5
+        << "click Image5" << 2 << QStringList{};
+    QTest::newRow("a picture dragged by half a twip stands on the even one")
+        << QStringList{B().actionCode(u"8002").image(5, 2000, 3000, u"PIC005").dragLimit(9000, 0).str()} << 1.0
+        << "press Image5@0,5; move Image5@3,5" << 1 << QStringList{"DragAnchorX=2022"};
+    QTest::newRow("a band started on half a twip starts on the even one")
+        << QStringList{B().actionCode(u"0040")
+                           .set(engine::StepRecord::kMenuBarAndPane, u"EE")
+                           .source(1001, 1001, 600, 600)
+                           .str()}
+        << 0.5 << "press Label4@2,2; move Label4@12,12" << 1 << QStringList{"Shape6.rect=530,530 150.5x150.5"};
+    QTest::newRow("a dialog placed on half a twip puts its tabs on the even one")
+        << QStringList{B().actionCode(u"0001")
+                           .image(1, 3001, 2001, u"BACK01")
+                           .target(900, 900, 600, 300)
+                           .tabRecord(u'A', 1, 2, 1)
+                           .str()}
+        << 0.5 << "" << 1 << QStringList{"LblXXK1.rect=1550,1150 200x127.5"};
 }
 
 void TestTargetChecks::realInput() {
@@ -303,6 +324,8 @@ void TestTargetChecks::realInput() {
 
     shell::gScaleX = scale;
     shell::gScaleY = scale;
+    // Set A: two tabs 400 design twips wide, their strip 300 below the dialog's top.
+    m_fixture->bank().setTabLayouts({QStringLiteral("T20300255PIC0010100PIC0020500")});
     FrmMain& m = start(records);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));

@@ -148,26 +148,27 @@ QString DesktopFixture::probe(const QString& key) {
     const QString name = key.left(dot);
     const QString property = key.mid(dot + 1);
     const QHash<QString, forms::Control*> controls = {
-        {QStringLiteral("Image1"), m.Image1},       {QStringLiteral("Image2"), m.Image2},
-        {QStringLiteral("Image3"), m.Image3},       {QStringLiteral("Image4"), m.Image4},
-        {QStringLiteral("Image5"), m.Image5},       {QStringLiteral("Image6"), m.Image6},
-        {QStringLiteral("Label1"), m.Label1},       {QStringLiteral("Label4"), m.Label4},
-        {QStringLiteral("Text1"), m.Text1},         {QStringLiteral("Text2"), m.Text2},
-        {QStringLiteral("Text3"), m.Text3},         {QStringLiteral("LstLA"), m.LstLA},
-        {QStringLiteral("PicLeft"), m.PicLeft},     {QStringLiteral("PicRight"), m.PicRight},
-        {QStringLiteral("PicTop"), m.PicTop},       {QStringLiteral("PicBottom"), m.PicBottom},
-        {QStringLiteral("LHelp"), m.LHelp},         {QStringLiteral("LblSuccess"), m.LblSuccess},
-        {QStringLiteral("Shape1"), m.Shape1},       {QStringLiteral("Shape2"), m.Shape2},
-        {QStringLiteral("Shape4"), m.Shape4},       {QStringLiteral("Shape6"), m.Shape6},
-        {QStringLiteral("LblXXK0"), m.LblXXK[0]},   {QStringLiteral("PicMenu"), m.PicMenu},
-        {QStringLiteral("PicTool"), m.PicTool},     {QStringLiteral("PicHui"), m.PicHui},
-        {QStringLiteral("PicCtrl"), m.PicCtrl},     {QStringLiteral("PicTable"), m.PicTable},
-        {QStringLiteral("PicStart"), m.PicStart},   {QStringLiteral("PicMyPc"), m.PicMyPc},
-        {QStringLiteral("Pic1J"), m.Pic1J},         {QStringLiteral("ImgElse"), m.ImgElse},
-        {QStringLiteral("StartMenu"), m.StartMenu}, {QStringLiteral("ImgLogo"), m.ImgLogo},
-        {QStringLiteral("lblMove"), m.lblMove},
+        {QStringLiteral("Image1"), m.Image1},     {QStringLiteral("Image2"), m.Image2},
+        {QStringLiteral("Image3"), m.Image3},     {QStringLiteral("Image4"), m.Image4},
+        {QStringLiteral("Image5"), m.Image5},     {QStringLiteral("Image6"), m.Image6},
+        {QStringLiteral("Label1"), m.Label1},     {QStringLiteral("Label4"), m.Label4},
+        {QStringLiteral("Text1"), m.Text1},       {QStringLiteral("Text2"), m.Text2},
+        {QStringLiteral("Text3"), m.Text3},       {QStringLiteral("LstLA"), m.LstLA},
+        {QStringLiteral("PicLeft"), m.PicLeft},   {QStringLiteral("PicRight"), m.PicRight},
+        {QStringLiteral("PicTop"), m.PicTop},     {QStringLiteral("PicBottom"), m.PicBottom},
+        {QStringLiteral("LHelp"), m.LHelp},       {QStringLiteral("LblSuccess"), m.LblSuccess},
+        {QStringLiteral("Shape1"), m.Shape1},     {QStringLiteral("Shape2"), m.Shape2},
+        {QStringLiteral("Shape4"), m.Shape4},     {QStringLiteral("Shape6"), m.Shape6},
+        {QStringLiteral("PicMenu"), m.PicMenu},   {QStringLiteral("PicTool"), m.PicTool},
+        {QStringLiteral("PicHui"), m.PicHui},     {QStringLiteral("PicCtrl"), m.PicCtrl},
+        {QStringLiteral("PicTable"), m.PicTable}, {QStringLiteral("PicStart"), m.PicStart},
+        {QStringLiteral("PicMyPc"), m.PicMyPc},   {QStringLiteral("Pic1J"), m.Pic1J},
+        {QStringLiteral("ImgElse"), m.ImgElse},   {QStringLiteral("StartMenu"), m.StartMenu},
+        {QStringLiteral("ImgLogo"), m.ImgLogo},   {QStringLiteral("lblMove"), m.lblMove},
     };
-    forms::Control* c = controls.value(name);
+    // The combo field and the dialog tabs: "LblXXK0" to "LblXXK13".
+    forms::Control* c =
+        name.startsWith(QStringLiteral("LblXXK")) ? m.LblXXK[name.mid(6).toInt()] : controls.value(name);
     if (!c)
         return QStringLiteral("<no control %1>").arg(name);
     if (property == u"visible")
