@@ -14,6 +14,7 @@
 #include "forms/TextBox.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -206,8 +207,11 @@ void FrmMain::Label4_MouseMove(int, int shift, double x, double y) {
     if (a3 == u"004" && shift == sd) {
         if (!Shape6->Visible())
             return;
-        Shape6->move(BandStartX, BandStartY, std::abs(Label4->Left() + x - BandStartX),
-                     std::abs(Label4->Top() + y - BandStartY));
+        // The band lies between its start and the pointer, whichever way it is drawn.
+        const double px = Label4->Left() + x;
+        const double py = Label4->Top() + y;
+        Shape6->move(std::min<double>(BandStartX, px), std::min<double>(BandStartY, py), std::abs(px - BandStartX),
+                     std::abs(py - BandStartY));
     }
     if (isBandOrDrag(a3) && shift == sd && SourceDragging)
         setStepPointer(Label4, r, true);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using engine::FrmMain;
 using testsupport::builtStep;
@@ -291,6 +292,27 @@ void TestTargetChecks::realInput_data() {
         << 1.0 << "press Label4; move Label1@5,5; move Label1; release Label1" << 7 << QStringList{};
     QTest::newRow("a click on a picture under the caption strip")
         << QStringList{B().actionCode(u"0001").image(1, 3000, 0, u"PIC001", 4).str()} << 1.0 << "click Image1" << 4
+        << QStringList{};
+
+    // The rubber band lies between its start and the pointer, whichever way it is drawn. It starts
+    // at (4150, 3150), 10 pixels into the source area.
+    const QString band = B().actionCode(u"0040")
+                             .set(engine::StepRecord::kMenuBarAndPane, u"EE")
+                             .source(4000, 3000, 600, 600)
+                             .target(3000, 2000, 900, 900)
+                             .str();
+    const QList<std::tuple<const char*, const char*, const char*>> directions = {
+        {"down and right", "40,50", "4150,3150 450x600"},
+        {"up and left", "-20,-30", "3700,2550 450x600"},
+        {"up and right", "40,-30", "4150,2550 450x600"},
+        {"down and left", "-20,50", "3700,3150 450x600"},
+    };
+    for (const auto& [name, to, rect] : directions)
+        QTest::addRow("a band drawn %s", name)
+            << QStringList{band} << 1.0 << QStringLiteral("press Label4@10,10; move Label4@%1").arg(QLatin1String(to))
+            << 1 << QStringList{QStringLiteral("Shape6.rect=") + QLatin1String(rect)};
+    QTest::newRow("a band drawn up and left and released in the target")
+        << QStringList{band} << 1.0 << "press Label4@10,10; move Label4@-20,-30; release Label4@-20,-30" << 2
         << QStringList{};
 
     // Half twips round to the even twip.
