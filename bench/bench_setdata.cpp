@@ -1,19 +1,22 @@
 // How much the scene builder costs beyond the pictures it loads. A typical record shows six scene
-// pictures, a target area, an answer box with a default text and a styled font, and a hint; the same
-// six pictures are then loaded into six images alone. The builder's own share should stay within
-// 20% of the picture loading.
+// pictures (the sample bank's own), a target area, an answer box with a default text and a styled
+// font, and a hint; the same six pictures are then loaded into six images alone. The builder's own
+// share should stay within 20% of the picture loading.
 
 #include "DesktopFixture.h"
-#include "DesktopPictures.h"
 #include "StepRecordBuilder.h"
+#include "TestSupport.h"
 
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
+#include "engine/StepRecord.h"
 #include "forms/Image.h"
 #include "forms/Picture.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,13 +25,22 @@
 using engine::FrmMain;
 using testsupport::DesktopFixture;
 using testsupport::StepRecordBuilder;
-namespace pictures = testsupport::pictures;
 
 namespace {
 
 constexpr int kRounds = 200;
-const QStringList kIds = {QStringLiteral("WIN001"), QStringLiteral("DLG001"), QStringLiteral("DLG002"),
-                          QStringLiteral("DLG003"), QStringLiteral("ICO001"), QStringLiteral("DLG004")};
+constexpr int kPictures = 6;
+
+// The first six scene pictures that the sample bank's first unit shows.
+QStringList samplePictures() {
+    const QString bank = testsupport::sampleBankDir();
+    QStringList ids;
+    for (const QString& line : platform::TextFile::readAll(bank + QStringLiteral("288820.mxy")).value_or(QStringList()))
+        if (const QString id = engine::StepRecord(line).backgroundPicture();
+            ids.size() < kPictures && !ids.contains(id) && QFile::exists(bank + id + QStringLiteral(".mxy")))
+            ids << id;
+    return ids;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -44,24 +56,23 @@ int main(int argc, char** argv) {
 
     DesktopFixture fixture;
     auto& bank = fixture.bank();
-    bank.writePicture(kIds[0], pictures::explorerWindow(QStringLiteral("我的文档"),
-                                                        {QStringLiteral("报告"), QStringLiteral("照片"),
-                                                         QStringLiteral("音乐"), QStringLiteral("新建文件夹")}));
-    bank.writePicture(kIds[1], pictures::dialog(QStringLiteral("属性"), QStringLiteral("常规 共享 安全")));
-    bank.writePicture(kIds[2], pictures::dialog(QStringLiteral("复制"), QStringLiteral("正在复制..."), {420, 180}));
-    bank.writePicture(kIds[3], pictures::taskPane(1));
-    bank.writePicture(kIds[4], pictures::iconPanel({QStringLiteral("我的电脑"), QStringLiteral("回收站")}));
-    bank.writePicture(kIds[5], pictures::dialog(QStringLiteral("运行"), QStringLiteral("打开(O):"), {350, 170}));
+    const QStringList ids = samplePictures();
+    if (ids.size() < kPictures) {
+        std::fprintf(stderr, "bench_setdata: the sample program folder has not been written\n");
+        return 1;
+    }
+    for (const QString& id : ids)
+        QFile::copy(testsupport::sampleBankDir() + id + QStringLiteral(".mxy"), bank.picturePath(id));
 
     // A session of forty questions of eight steps; the record measured is step 4 of question 20.
     const QString typical = StepRecordBuilder()
                                 .actionCode(u"0020")
-                                .image(1, 0, 0, kIds[0])
-                                .image(2, 3000, 1500, kIds[1])
-                                .image(3, 3600, 3000, kIds[2])
-                                .image(4, 15, 1290, kIds[3])
-                                .image(5, 9000, 600, kIds[4])
-                                .image(6, 4000, 4000, kIds[5])
+                                .image(1, 0, 0, ids[0])
+                                .image(2, 3000, 1500, ids[1])
+                                .image(3, 3600, 3000, ids[2])
+                                .image(4, 15, 1290, ids[3])
+                                .image(5, 9000, 600, ids[4])
+                                .image(6, 4000, 4000, ids[5])
                                 .target(4500, 4800, 1200, 300)
                                 .textBox(4500, 4500, 3000, 300)
                                 .defaultTextLine(1)
@@ -91,7 +102,7 @@ int main(int argc, char** argv) {
 
         t.restart();
         for (int i = 0; i < 6; ++i)
-            forms::loadPictureInto(*images[std::size_t(i)], bank.picturePath(kIds[i]));
+            forms::loadPictureInto(*images[std::size_t(i)], bank.picturePath(ids[i]));
         alone.push_back(t.nsecsElapsed() / 1e6);
     }
 

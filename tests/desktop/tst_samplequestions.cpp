@@ -1,226 +1,670 @@
-#include "DesktopFixture.h"
+#include "FormsTestSupport.h"
+
+#include "BarSession.h"
+#include "SessionFixture.h"
+#include "TestSupport.h"
 
 #include "desktop/Chrome.h"
 #include "desktop/ChromeLayout.h"
-#include "desktop/HotSpots.h"
-#include "engine/ContextMenuFile.h"
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
-#include "engine/TextsFile.h"
+#include "engine/StepRecord.h"
 #include "forms/Image.h"
+#include "forms/Keys.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/Menu.h"
+#include "forms/PictureBox.h"
 #include "forms/TextBox.h"
-#include "forms/Timer.h"
+#include "forms/Twips.h"
+#include "forms/VirtualTime.h"
+#include "home/SessionStart.h"
 #include "platform/TextFile.h"
+#include "session/SessionState.h"
 #include "shell/Globals.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+using engine::ActionKind;
 using engine::FrmMain;
 using engine::StepRecord;
-using engine::TextsFile;
-using testsupport::DesktopFixture;
+using engine::StepSlot;
+using testsupport::SessionFixture;
 
 namespace {
 
-// The sample bank that the build writes beside the program.
-QString sampleBank() {
-    return QDir(QStringLiteral(XP_SAMPLE_APP_DIR)).filePath(QStringLiteral("xptk/"));
-}
-
-constexpr int kUnits = 5;
 constexpr int kFirstStepsFile = 20;
 constexpr int kFirstIndexFile = 70;
+constexpr int kMaxUnits = 20;
 // Characters 5-6 of an index line: the question's number of records.
 constexpr engine::Field kRecordCount{5, 2};
+// Time a user takes between two actions; the desktop's deferred builds run meanwhile.
+constexpr qint64 kBetweenActions = 300;
+constexpr qint64 kAutoAdvance = 1000;
+// How far beside an area a near miss lands, pixels.
+constexpr int kMiss = 12;
+constexpr int kDragMoves = 16;
 
-QString answer() {
-    const auto text = TextsFile::text(engine::gTextsFile, StepRecord(engine::gStepLine).answerLine());
-    return text ? TextsFile::alternativesOf(*text).first : QString();
-}
-
-// The entry of the right-click menu that a menu code names: its tens digit the list, its units the
-// index in it.
-forms::MenuItem* menuEntry(FrmMain& m, int code) {
-    const int digit = code / 10 % 10;
-    static constexpr int kSub[10] = {-1, 0, -1, 1, -1, 2, -1, 3, 4, -1};
-    static constexpr int kInde[10] = {-1, -1, 0, -1, 1, -1, 2, -1, -1, 3};
-    forms::MenuArray* list = kSub[digit] >= 0    ? m.sQlvtSub[std::size_t(kSub[digit])].get()
-                             : kInde[digit] >= 0 ? m.sQlvtInde[std::size_t(kInde[digit])].get()
-                                                 : nullptr;
-    return list ? list->at(code % 10) : nullptr;
-}
-
-// Presses, along the desktop's own chrome, the path a step slot names: the hot spot of its element
-// (after the Start button when the element lies in the Start menu), then the items of each level.
-void followSlot(FrmMain& m, const StepRecord& r) {
-    const engine::StepSlot slot = r.slotB();
-    int hotSpot = 0;
-    for (int n = 1; n <= desktop::layout::kHotSpotCount && !hotSpot; ++n)
-        if (desktop::layout::elementCode(r.menuBarCode(), n) == slot.elementCode())
-            hotSpot = n;
-    QVERIFY2(hotSpot, qPrintable(QStringLiteral("no hot spot for ") + slot.elementCode()));
-    constexpr int kFirstStartEntry = 70, kLastStartEntry = 89;
-    if (hotSpot >= kFirstStartEntry && hotSpot <= kLastStartEntry)
-        m.StartMenu->onMouseUp(1, 0, 0, 0);
-    QVERIFY(m.LblZHU[hotSpot]->Width() > 0);
-    m.LblZHU[hotSpot]->onMouseUp(1, 0, 0, 0);
-    if (slot.isIconOpen()) {
-        m.LblZHU[hotSpot]->onDblClick();
-        return;
-    }
-    desktop::ChromeParts& p = desktop::chromeParts();
-    const std::pair<forms::ControlArray<forms::Label>*, int> levels[] = {
-        {&p.Lbl1J, slot.item1()}, {&p.Lbl2J, slot.item2()}, {&p.Lbl3J, slot.item3()}};
-    for (const auto& [items, item] : levels) {
-        if (item == 0)
-            break;
-        // An item the pop-up does not lay out stays parked without a size.
-        QVERIFY((*items)[item] && (*items)[item]->Width() > 0);
-        (*items)[item]->onClick();
-    }
-}
-
-// A press on the source area, a move to the middle of the target area and the release there.
-void dragToTarget(FrmMain& m, int shift) {
-    const double x = m.Label1->Left() + m.Label1->Width() / 2 - m.Label4->Left();
-    const double y = m.Label1->Top() + m.Label1->Height() / 2 - m.Label4->Top();
-    m.Label4->onMouseDown(1, shift, 10, 10);
-    m.Label4->onMouseMove(1, shift, x, y);
-    m.Label4->onMouseUp(1, shift, x, y);
-}
-
-// The key code a key step's two-digit key number stands for, as the desktop reads it.
-int keyOf(int code) {
-    const int kk = code % 100;
-    constexpr int kF1 = 112;
-    return kk == 12 || kk == 13 ? kF1 + kk - 12 : kk;
-}
-
-} // namespace
-
-// Every sample question is solved in the desktop, chrome and all, by doing, step after step, what
-// its records ask.
-class TestSampleQuestions : public QObject {
-    Q_OBJECT
-
-private slots:
-    void solve_data();
-    void solve();
+// A question of the sample program folder, as its unit's index and steps files hold it.
+struct SampleQuestion {
+    int unit = 0;
+    int number = 0; // within its unit, from 1
+    QString line;   // the index line
+    QStringList records;
 };
 
-void TestSampleQuestions::solve_data() {
-    QTest::addColumn<QStringList>("records");
-    for (int u = 0; u < kUnits; ++u) {
-        const auto steps =
-            platform::TextFile::readAll(sampleBank() + QStringLiteral("2888%1.mxy").arg(kFirstStepsFile + u));
-        const auto index =
-            platform::TextFile::readAll(sampleBank() + QStringLiteral("2888%1.mxy").arg(kFirstIndexFile + u));
+QList<SampleQuestion> sampleQuestions() {
+    const QString bank = testsupport::sampleBankDir();
+    QList<SampleQuestion> questions;
+    for (int u = 0; u < kMaxUnits; ++u) {
+        const auto steps = platform::TextFile::readAll(bank + QStringLiteral("2888%1.mxy").arg(kFirstStepsFile + u));
+        const auto index = platform::TextFile::readAll(bank + QStringLiteral("2888%1.mxy").arg(kFirstIndexFile + u));
         if (!steps || !index)
             continue;
         int first = 0;
         for (const QString& line : *index) {
             const int count = engine::fields::text(line, kRecordCount).toInt();
-            QTest::newRow(qPrintable(line.mid(6))) << steps->mid(first, count);
+            const int number = questions.isEmpty() || questions.last().unit != u ? 1 : questions.last().number + 1;
+            questions.append({u, number, line, steps->mid(first, count)});
             first += count;
         }
     }
+    return questions;
+}
+
+// The way a step is played, named for the tables: the action kind of its code, or what its slot or
+// tab record asks instead.
+QString familyOf(const StepRecord& r) {
+    const ActionKind kind = r.actionKind();
+    if (kind == ActionKind::None || kind == ActionKind::MenuPath)
+        for (const StepSlot& slot : {r.slotB(), r.slotA(), r.slotC()}) {
+            if (slot.isMenuPick())
+                return QStringLiteral("MenuPick");
+            if (slot.isIconOpen())
+                return QStringLiteral("IconOpen");
+        }
+    if (r.isTabStep())
+        return QStringLiteral("Tab");
+    return engine::ActionCode::name(kind);
+}
+
+// A rectangle of a record in design twips.
+struct Area {
+    double left = 0, top = 0, width = 0, height = 0;
+
+    QPoint point(double x, double y) const {
+        return {forms::twipsToPixels(x * shell::gScaleX), forms::twipsToPixels(y * shell::gScaleY)};
+    }
+    QPoint centre() const { return point(left + width / 2, top + height / 2); }
+    // Just outside, left of it or, with no room there, right of it.
+    QPoint beside() const {
+        const QPoint c = centre();
+        const int l = point(left, 0).x(), r = point(left + width, 0).x();
+        return {l >= 2 * kMiss ? l - kMiss : r + kMiss, c.y()};
+    }
+};
+
+Area targetOf(const StepRecord& r) {
+    return {double(r.targetLeft().value_or(0)), double(r.targetTop().value_or(0)), double(r.targetWidth().value_or(0)),
+            double(r.targetHeight().value_or(0))};
+}
+Area sourceOf(const StepRecord& r) {
+    return {double(r.sourceLeft().value_or(0)), double(r.sourceTop().value_or(0)), double(r.sourceWidth().value_or(0)),
+            double(r.sourceHeight().value_or(0))};
+}
+Area boxOf(const StepRecord& r) {
+    return {double(r.textLeft().value_or(0)), double(r.textTop().value_or(0)), double(r.textWidth().value_or(0)),
+            double(r.textHeight().value_or(0))};
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & 1)
+        m |= Qt::ShiftModifier;
+    if (shift & 2)
+        m |= Qt::ControlModifier;
+    if (shift & 4)
+        m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::MouseButton buttonOf(int button) {
+    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+// The key on the keyboard that the desktop reads as key code `code`.
+std::optional<std::pair<Qt::Key, Qt::KeyboardModifiers>> keyFor(int code) {
+    const std::pair<int, int> ranges[] = {{Qt::Key_Space, Qt::Key_AsciiTilde}, {Qt::Key_Escape, Qt::Key_F12}};
+    for (const Qt::KeyboardModifiers pad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+        for (const auto& [low, high] : ranges)
+            for (int k = low; k <= high; ++k) {
+                const QKeyEvent e(QEvent::KeyPress, k, pad);
+                if (forms::virtualKey(&e) == code)
+                    return std::pair{Qt::Key(k), pad};
+            }
+    return std::nullopt;
+}
+
+// Plays the step records of the question on the desktop with the mouse and the keyboard, as the
+// user sees them: every position comes from the record, every text from the bank's texts file.
+class Player {
+public:
+    Player(FrmMain& desk, QStringList texts) : m(desk), w(desk.windowHandle()), m_texts(std::move(texts)) {}
+
+    // Does what the step in force asks; with `wrong`, a near miss of it instead.
+    void play(bool wrong);
+
+private:
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
+    void moveTo(QPoint at, Qt::KeyboardModifiers keys = {});
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys);
+    void type(const QString& text);
+    void typeInto(const Area& box, const QString& text);
+    void key(Qt::Key k, Qt::KeyboardModifiers keys) { QTest::keyClick(w, k, keys); }
+
+    // The bank's text of a line number, as the texts file holds it: the characters after the
+    // line's own three-digit number, the first of two alternatives.
+    QString text(int line) const;
+    QString answer(const StepRecord& r) const;
+
+    void menuCode(const StepRecord& r, bool wrong);
+    void chromePath(const StepRecord& r, bool wrong);
+    void listPick(const StepRecord& r, bool wrong);
+    void selectHint(const StepRecord& r, bool wrong);
+    void slide(const StepRecord& r, bool wrong);
+    void tab(const StepRecord& r, bool wrong);
+    void keyStep(const StepRecord& r, bool wrong);
+
+    FrmMain& m;
+    QWindow* w;
+    QStringList m_texts;
+};
+
+void Player::click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    moveTo(at, keys);
+    QTest::mouseClick(w, button, keys, at);
+}
+
+void Player::moveTo(QPoint at, Qt::KeyboardModifiers keys) {
+    // A move carries the keys held, as the system's do.
+    QTest::mouseEvent(QTest::MouseMove, w, Qt::NoButton, keys, at);
+}
+
+void Player::drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys) {
+    moveTo(from, keys);
+    QTest::mousePress(w, Qt::LeftButton, keys, from);
+    for (int i = 1; i <= kDragMoves; ++i)
+        moveTo(from + (to - from) * i / kDragMoves, keys);
+    QTest::mouseRelease(w, Qt::LeftButton, keys, to);
+}
+
+void Player::type(const QString& text) {
+    // Letters, digits and signs come from the keys; Chinese from the input method, which hands the
+    // box what it composed.
+    QString composed;
+    const auto commit = [&] {
+        if (composed.isEmpty())
+            return;
+        QInputMethodEvent e;
+        e.setCommitString(composed);
+        if (QObject* box = w->focusObject())
+            QCoreApplication::sendEvent(box, &e);
+        composed.clear();
+    };
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
+            commit();
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            composed += c;
+        }
+    }
+    commit();
+}
+
+void Player::typeInto(const Area& box, const QString& text) {
+    click(box.centre());
+    // Whatever the box shows is replaced.
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(text);
+}
+
+QString Player::text(int line) const {
+    return m_texts.value(line - 1).mid(3);
+}
+
+QString Player::answer(const StepRecord& r) const {
+    return text(r.answerLine().toInt()).section(u'|', 0, 0);
+}
+
+void Player::play(bool wrong) {
+    const StepRecord r(engine::gStepLine);
+    const QString family = familyOf(r);
+    const int number = r.actionCodeNumber().value_or(0);
+    const Area target = targetOf(r);
+    const QPoint onTarget = wrong ? target.beside() : target.centre();
+    const QString typed = wrong ? QStringLiteral("wrong") : answer(r);
+
+    if (family == u"MenuPick" || family == u"IconOpen") {
+        chromePath(r, wrong);
+    } else if (family == u"Tab") {
+        tab(r, wrong);
+    } else if (family == u"LeftClick" || family == u"None") {
+        click(onTarget);
+    } else if (family == u"DoubleClick") {
+        moveTo(target.centre());
+        if (wrong)
+            QTest::mouseClick(w, Qt::LeftButton, {}, target.centre());
+        else
+            QTest::mouseDClick(w, Qt::LeftButton, {}, target.centre());
+    } else if (family == u"RightClick") {
+        click(target.centre(), wrong ? Qt::LeftButton : Qt::RightButton);
+    } else if (family == u"ButtonClick") {
+        // 9SBB: the button and the keys held; the near miss leaves the keys out or adds Ctrl.
+        const int shift = number / 100 % 10;
+        click(target.centre(), buttonOf(number % 100), modifiersOf(wrong ? (shift ? 0 : 2) : shift));
+    } else if (family == u"HoverStep" || family == u"PointAt") {
+        moveTo(onTarget);
+    } else if (family == u"TypeAnswer" || family == u"TypeAnswerExact" || family == u"TypeNewName" ||
+               family == u"TypeInText3") {
+        typeInto(boxOf(r), typed);
+    } else if (family == u"TypeEnter" || family == u"TypeEnterOrBox" || family == u"TypeCell") {
+        typeInto(boxOf(r), typed);
+        key(Qt::Key_Return, {});
+    } else if (family == u"TypeThenBox") {
+        typeInto(boxOf(r), typed);
+        click(target.centre());
+    } else if (family == u"SelectHint") {
+        selectHint(r, wrong);
+    } else if (family == u"DragDrop" || family == u"BandSelect") {
+        drag(sourceOf(r).centre(), onTarget, modifiersOf(r.shiftDigit()));
+    } else if (family == u"MenuCode") {
+        menuCode(r, wrong);
+    } else if (family == u"KeyStep") {
+        keyStep(r, wrong);
+    } else if (family == u"ListPick") {
+        listPick(r, wrong);
+    } else if (family == u"DragImage") {
+        slide(r, wrong);
+    } else if (family == u"AutoAdvance") {
+        forms::VirtualTime::advance(kAutoAdvance);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no way to play %1 (code %2)").arg(family, r.actionCode())));
+    }
+    forms::VirtualTime::advance(kBetweenActions);
+}
+
+// 6SKK: key KK (12 F1, 13 F2, any other the key code itself) with the keys S held; the near miss
+// presses the next key.
+void Player::keyStep(const StepRecord& r, bool wrong) {
+    const int number = r.actionCodeNumber().value_or(0);
+    constexpr int kF1 = 112;
+    const int kk = number % 100;
+    const int code = (kk == 12 || kk == 13 ? kF1 + kk - 12 : kk) + (wrong ? 1 : 0);
+    const auto k = keyFor(code);
+    QVERIFY2(k, qPrintable(QStringLiteral("no key gives code %1").arg(code)));
+    key(k->first, k->second | modifiersOf(number / 100 % 10));
+}
+
+// The right press on the target opens the right-click menu; the entry the code names is chosen
+// with the mouse (a sub-menu opened from the keyboard, as its own opening waits on a timer).
+void Player::menuCode(const StepRecord& r, bool wrong) {
+    const int code = r.menuCodeForItems().value_or(0);
+    const int digit = code / 10 % 10;
+    // The entry lists by the code's tens digit: sub-menus of the headings, and entries of the
+    // menu itself.
+    static constexpr int kSub[10] = {-1, 0, -1, 1, -1, 2, -1, 3, 4, -1};
+    static constexpr int kInde[10] = {-1, -1, 0, -1, 1, -1, 2, -1, -1, 3};
+    forms::MenuArray* list = kSub[digit] >= 0    ? m.sQlvtSub[std::size_t(kSub[digit])].get()
+                             : kInde[digit] >= 0 ? m.sQlvtInde[std::size_t(kInde[digit])].get()
+                                                 : nullptr;
+    forms::MenuItem* entry = list ? list->at(code % 10) : nullptr;
+
+    // The menu waits for its choice in a loop of its own, which the choice is queued for.
+    const QPoint at = targetOf(r).centre();
+    moveTo(at);
+    bool opened = false;
+    QString failure;
+    testsupport::whenIdle([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        opened = menu != nullptr;
+        if (!menu)
+            return;
+        // Items show in their menu's order, the hidden ones left out.
+        const auto actionOf = [](QMenu* in, const forms::MenuItem* item) -> QAction* {
+            int position = 0;
+            for (const auto& sibling : item->parent()->items()) {
+                if (sibling.get() == item)
+                    return in->actions().value(position);
+                position += sibling->Visible() ? 1 : 0;
+            }
+            return nullptr;
+        };
+        if (wrong) {
+            // Another entry of the menu itself.
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && !a->menu() && a->isEnabled() && (!entry || actionOf(menu, entry) != a)) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return;
+                }
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        if (!entry || !entry->Visible() || !entry->parent()) {
+            failure = QStringLiteral("menu code %1 names no entry the menu shows").arg(code);
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        if (entry->parent() != m.wm100.get()) {
+            QAction* heading = actionOf(menu, entry->parent());
+            if (!heading || !heading->menu()) {
+                failure = QStringLiteral("menu code %1: its heading shows no sub-menu").arg(code);
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            QTest::mouseMove(menu, menu->actionGeometry(heading).center());
+            QTest::keyClick(menu, Qt::Key_Right);
+            menu = heading->menu();
+        }
+        QAction* chosen = actionOf(menu, entry);
+        if (!chosen || chosen->text() != entry->Caption()) {
+            failure = QStringLiteral("menu code %1: entry \"%2\" not shown").arg(code).arg(entry->Caption());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseMove(menu, menu->actionGeometry(chosen).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    QVERIFY2(opened, qPrintable(QStringLiteral("no right-click menu for code %1").arg(r.actionCode())));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// The path a step slot names, along the desktop's own chrome: the hot spot of its element (after
+// the Start button when it lies in the Start menu), then the item of each level of the pop-ups.
+// The near miss takes a neighbour at the path's last level, or clicks an icon once.
+void Player::chromePath(const StepRecord& r, bool wrong) {
+    StepSlot slot;
+    for (const StepSlot& s : {r.slotB(), r.slotA(), r.slotC()})
+        if (s.isMenuPick() || s.isIconOpen()) {
+            slot = s;
+            break;
+        }
+    // A hot spot or pop-up item laid out where it can be clicked; parked ones lie off the panel.
+    const auto shown = [](const forms::Label* l) {
+        return l && l->widget()->isVisible() && l->Left() >= 0 && l->Top() >= 0 && l->Width() > 0;
+    };
+    // The near miss takes the next item of the same list, or the one before.
+    const auto neighbour = [&shown](const forms::ControlArray<forms::Label>& items, int n) {
+        return shown(items[n + 1]) ? n + 1 : n - 1;
+    };
+    int n = 1;
+    while (n <= desktop::layout::kHotSpotCount &&
+           desktop::layout::elementCode(r.menuBarCode(), n) != slot.elementCode())
+        ++n;
+    QVERIFY2(m.LblZHU[n], qPrintable(QStringLiteral("no hot spot for ") + slot.elementCode()));
+    if (m.LblZHU[n]->widget()->parentWidget() == m.PicStart)
+        click(testsupport::inWindow(m.StartMenu->widget()));
+    if (wrong && slot.isMenuPick() && slot.item1() == 0)
+        n = neighbour(m.LblZHU, n);
+    forms::Label* spot = m.LblZHU[n];
+    QVERIFY2(shown(spot), qPrintable(QStringLiteral("hot spot %1 not shown").arg(n)));
+    const QPoint at = testsupport::inWindow(spot->widget());
+    if (slot.isIconOpen()) {
+        moveTo(at);
+        if (wrong)
+            QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        return;
+    }
+    click(at);
+    desktop::ChromeParts& p = desktop::chromeParts();
+    const std::pair<forms::ControlArray<forms::Label>*, int> levels[] = {
+        {&p.Lbl1J, slot.item1()}, {&p.Lbl2J, slot.item2()}, {&p.Lbl3J, slot.item3()}};
+    for (std::size_t level = 0; level < std::size(levels) && levels[level].second != 0; ++level) {
+        auto [items, item] = levels[level];
+        const bool last = level + 1 == std::size(levels) || levels[level + 1].second == 0;
+        if (wrong && last)
+            item = neighbour(*items, item);
+        forms::Label* label = (*items)[item];
+        QVERIFY2(shown(label),
+                 qPrintable(QStringLiteral("pop-up item %1 of level %2 not shown").arg(item).arg(level + 1)));
+        click(testsupport::inWindow(label->widget()));
+    }
+}
+
+// The list hangs open over the box; the entry at the record's row is clicked, the near miss
+// clicks another.
+void Player::listPick(const StepRecord& r, bool wrong) {
+    QListWidget* list = m.LstLA->list();
+    QVERIFY(list->isVisible());
+    const int right = r.answerLineNumber();
+    const int row = wrong ? (right == 0 ? 1 : 0) : right;
+    QListWidgetItem* item = list->item(row);
+    QVERIFY2(item, qPrintable(QStringLiteral("the list has no row %1").arg(row)));
+    list->scrollToItem(item);
+    click(list->viewport()->mapTo(list->window(), list->visualItemRect(item).center()));
+}
+
+// The hint's text is selected with the mouse in the box that shows it: pressed before its first
+// character, released after its last. The near miss selects one character less.
+void Player::selectHint(const StepRecord& r, bool wrong) {
+    auto* line = qobject_cast<QLineEdit*>(m.Text1->editor());
+    QVERIFY(line && line->isVisible());
+    const QString hint = text(r.hintLine().toInt());
+    const qsizetype from = line->text().indexOf(hint);
+    QVERIFY2(!hint.isEmpty() && from >= 0, qPrintable(QStringLiteral("\"%1\" not shown in the box").arg(hint)));
+    const qsizetype to = from + hint.size() - (wrong ? 1 : 0);
+    // The middle of the pixels where the cursor would stand at a character boundary.
+    const auto boundary = [line](qsizetype position) {
+        int first = -1, last = -1;
+        for (int x = 0; x < line->width(); ++x)
+            if (line->cursorPositionAt(QPoint(x, line->height() / 2)) == position) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        return line->mapTo(line->window(), QPoint((first + last) / 2, line->height() / 2));
+    };
+    const QPoint start = boundary(from), end = boundary(to);
+    moveTo(start);
+    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    moveTo(end);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, end);
+}
+
+// 800N: the thumb, the picture in Image5, is dragged towards the limit the record gives; the
+// pointer goes a little past it and the thumb catches up as it does under a real pointer. The near
+// miss lets go halfway.
+void Player::slide(const StepRecord& r, bool wrong) {
+    const int code = r.actionCodeNumber().value_or(0);
+    const Area thumb{m.Image5->Left(), m.Image5->Top(), m.Image5->Width(), m.Image5->Height()};
+    const QPoint from = thumb.centre();
+    QPoint to = from;
+    const Area limit{double(r.dragLimitX().value_or(0)), double(r.dragLimitY().value_or(0)), 0, 0};
+    const QPoint edge = limit.point(limit.left, limit.top);
+    const bool across = code != 8003 && code != 8004, down = code != 8001 && code != 8002;
+    const bool back = code == 8001 || code == 8006 || code == 8008, up = code == 8003 || code == 8008 || code == 8009;
+    if (across)
+        to.setX(edge.x() + (back ? -kMiss : kMiss));
+    if (down)
+        to.setY(edge.y() + (up ? -kMiss : kMiss));
+    if (wrong)
+        to = (from + to) / 2;
+    moveTo(from);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= kDragMoves; ++i)
+        moveTo(from + (to - from) * i / kDragMoves);
+    // The pointer rests past the limit, trembling by a pixel, while the thumb follows.
+    for (int i = 0; i < kDragMoves; ++i)
+        moveTo(to + QPoint(i % 2, 0));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+
+// The dialog opens on another tab: its tab is chosen, then the spot on its page clicked. The near
+// miss clicks the spot's place on the tab shown.
+void Player::tab(const StepRecord& r, bool wrong) {
+    if (!wrong) {
+        forms::Label* label = m.LblXXK[r.tabToClick()];
+        QVERIFY2(label && label->widget()->isVisible(), "the tab to choose is not shown");
+        click(testsupport::inWindow(label->widget()));
+    }
+    click(targetOf(r).centre());
+}
+
+// The session of the question's whole unit, started on that question as the home form starts it,
+// with the bar and the desktop shown.
+void startAt(const SampleQuestion& q, int count) {
+    using namespace engine;
+    gSessionMode = kModePractice;
+    gSessionKind = session::kKindUnitAll;
+    shell::gSetNo = q.unit;
+    gQuestionCount = count;
+    for (int i = 1; i <= count; ++i) {
+        gDoneMarks.set(i, QStringLiteral("F"));
+        gQuestionState.set(i, 0);
+        gQuestionCodes.set(i, QStringLiteral("%1").arg(q.unit * 100 + i, 4, 10, QLatin1Char('0')));
+    }
+    QVERIFY(home::prepareSession());
+    gQuestionNo = q.number;
+    home::openSessionWindows(false);
+    FrmMain& desk = forms::form<FrmMain>();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    // The bar shows the question again once the start has returned; the desktop then builds it.
+    forms::VirtualTime::advance(kBetweenActions);
+    QCOMPARE(gQuestionNo, q.number);
+    QCOMPARE(gStepLine, q.records.value(0));
+}
+
+} // namespace
+
+// Every question of the sample program folder is played through its windows as a user plays it,
+// step after step, with the mouse and the keyboard on the sample's own pictures, until the question
+// counts as solved; a near miss of each kind of step leaves the question where it was.
+class TestSampleQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void solve_data();
+    void solve();
+    void nearMiss_data();
+    void nearMiss();
+
+private:
+    // Starts the question's session; nullptr (and a failure) when that does not work.
+    const SampleQuestion* start(int unit, int number);
+
+    std::unique_ptr<SessionFixture> m_program;
+    QList<SampleQuestion> m_questions;
+    QStringList m_texts;
+};
+
+void TestSampleQuestions::initTestCase() {
+    forms::VirtualTime::setEnabled(true);
+    m_questions = sampleQuestions();
+    QVERIFY2(!m_questions.isEmpty(), "the sample program folder holds no questions");
+    m_program = std::make_unique<SessionFixture>();
+    QVERIFY(m_program->copySampleProgram());
+    QDir(m_program->programFolder()).mkpath(QStringLiteral("ksdata"));
+    const auto texts = platform::TextFile::readAll(m_program->bankFolder() + QStringLiteral("288890.mxy"));
+    QVERIFY(texts);
+    m_texts = *texts;
+}
+
+void TestSampleQuestions::cleanup() {
+    testsupport::disposeForms();
+    testsupport::resetBarState();
+}
+
+const SampleQuestion* TestSampleQuestions::start(int unit, int number) {
+    const auto inUnit = [unit](const SampleQuestion& q) { return q.unit == unit; };
+    const auto q = std::find_if(m_questions.cbegin(), m_questions.cend(),
+                                [&](const SampleQuestion& q) { return inUnit(q) && q.number == number; });
+    if (q == m_questions.cend())
+        return nullptr;
+    startAt(*q, int(std::count_if(m_questions.cbegin(), m_questions.cend(), inUnit)));
+    return QTest::currentTestFailed() ? nullptr : &*q;
+}
+
+void TestSampleQuestions::solve_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    for (const SampleQuestion& q : m_questions)
+        QTest::newRow(qPrintable(q.line.left(4) + u' ' + q.line.mid(6))) << q.unit << q.number;
 }
 
 void TestSampleQuestions::solve() {
-    QFETCH(QStringList, records);
-
-    const auto texts = platform::TextFile::readAll(sampleBank() + QStringLiteral("288890.mxy"));
-    if (!texts)
-        QSKIP("the sample program folder has not been written");
-    DesktopFixture fixture;
-    fixture.bank().setTexts(*texts);
-    if (const auto tabs = platform::TextFile::readAll(sampleBank() + QStringLiteral("288906.mxy")))
-        fixture.bank().setTabLayouts(*tabs);
-    // The right-click menus the program ships, so that only the entries they show can be clicked.
-    const QString menus = QString::fromUtf16(engine::ContextMenuFile::kFileName);
-    QVERIFY(QFile::copy(QDir(QStringLiteral(XP_SAMPLE_APP_DIR)).filePath(menus),
-                        QDir(fixture.bank().programFolder()).filePath(menus)));
-    desktop::install();
-    fixture.setQuestion(records);
-    fixture.build({1});
-    FrmMain& m = fixture.desk();
-    // The right-click menu is not popped up here; its entries are clicked as they stand.
-    m.popUpContextMenu = [] {};
-
-    for (int actions = 0; actions < 3 * records.size(); ++actions) {
-        const StepRecord r(engine::gStepLine);
-        const QString code = r.actionCode();
-        const int number = r.actionCodeNumber().value_or(0);
-        if (code == u"9999")
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    const SampleQuestion* question = start(unit, number);
+    QVERIFY(question);
+    Player player(forms::form<FrmMain>(), m_texts);
+    const int q = engine::gQuestionNo;
+    // Each step moves on; jumps back could repeat some, never more than twice the records.
+    QString stuck;
+    for (qsizetype actions = 0;
+         actions < 2 * question->records.size() && StepRecord(engine::gStepLine).actionCode() != u"9999"; ++actions) {
+        const int step = engine::gStepNo;
+        const QString family = familyOf(StepRecord(engine::gStepLine));
+        player.play(false);
+        if (QTest::currentTestFailed())
+            return;
+        if (engine::gStepNo == step) {
+            stuck = QStringLiteral("step %1 (%2) did not move on").arg(step).arg(family);
             break;
-        // A tab step opens on another tab; its spot opens once the tab the step asks for is chosen.
-        if (r.isTabStep() && m.Label1->Width() <= 1) {
-            forms::Label* tab = m.LblXXK[r.tabToClick()];
-            QVERIFY(tab && tab->Width() > 1 && tab->Height() > 1);
-            tab->onClick();
-            QVERIFY(m.Label1->Width() > 1);
         }
-        if (r.slotB().isMenuPick() || r.slotB().isIconOpen()) {
-            followSlot(m, r);
-        } else if (code == u"0001") {
-            m.Label1->onMouseUp(1, 0, 5, 5);
-        } else if (code == u"0002") {
-            m.Label1->onDblClick();
-        } else if (code == u"0026") {
-            m.Text1->setText(answer());
-            m.Label1->onMouseUp(1, 0, 5, 5);
-        } else if (code == u"0024") {
-            m.Text1->setText(answer());
-            int enter = 13;
-            m.Text1->onKeyUp(enter, 0);
-        } else if (code == u"0020") {
-            m.Text1->setText(answer());
-        } else if (code == u"0027") {
-            m.Text3->setText(answer());
-        } else if (code == u"0023") {
-            const auto hint = TextsFile::text(engine::gTextsFile, r.hintLine());
-            QVERIFY(hint);
-            m.Text1->setSelStart(int(m.Text1->Text().indexOf(*hint)));
-            m.Text1->setSelLength(int(hint->size()));
-            m.Text1->onMouseUp(1, 0, 5, 5);
-        } else if (code == u"0030") {
-            m.Label1->onMouseMove(0, 0, 5, 5);
-        } else if (code == u"0041" || code == u"0050") {
-            dragToTarget(m, r.shiftDigit());
-        } else if (code.startsWith(u'L')) {
-            m.LstLA->setListIndex(r.answerLineNumber());
-        } else if (number / 1000 == 6) {
-            m.KeyClick(keyOf(number), number / 100 % 10);
-        } else if (number / 1000 == 9) {
-            m.Label1->onMouseUp(number % 100, number / 100 % 10, 5, 5);
-        } else if (number / 1000 >= 3 && number / 1000 <= 5) {
-            m.Label1->onMouseUp(2, 0, 5, 5);
-            forms::MenuItem* entry = menuEntry(m, number);
-            QVERIFY(entry && entry->Visible());
-            QVERIFY2(!entry->Caption().isEmpty() && entry->Caption() != u"-", qPrintable(entry->Caption()));
-            entry->raiseClick();
-        } else if (number >= 8001 && number <= 8009) {
-            // The thumb moves half the way the pointer moves over it: twice the way to the limit.
-            const double x = 2 * (r.dragLimitX().value_or(0) * shell::gScaleX - m.Image5->Left());
-            const double y = 2 * (r.dragLimitY().value_or(0) * shell::gScaleY - m.Image5->Top());
-            m.Image5->onMouseMove(1, 0, x, y);
-            m.Image5->onMouseUp(1, 0, x, y);
-        } else if (code == u"8888") {
-            m.Timer3->fire();
-        } else {
-            QFAIL(qPrintable(QStringLiteral("no way to solve code ") + code));
+    }
+    QVERIFY2(engine::gQuestionState.value(q) & engine::kStateSolved, qPrintable(stuck));
+}
+
+// The first step of each kind in the sample, missed.
+void TestSampleQuestions::nearMiss_data() {
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("step");
+    QStringList seen{QStringLiteral("AutoAdvance"), QStringLiteral("QuestionEnd")};
+    for (const SampleQuestion& q : m_questions)
+        for (int s = 1; s <= q.records.size(); ++s) {
+            const QString family = familyOf(StepRecord(q.records[s - 1]));
+            if (seen.contains(family))
+                continue;
+            seen += family;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 step %3").arg(family, q.line.left(4)).arg(s)))
+                << q.unit << q.number << s;
         }
+}
+
+void TestSampleQuestions::nearMiss() {
+    QFETCH(int, unit);
+    QFETCH(int, number);
+    QFETCH(int, step);
+    QVERIFY(start(unit, number));
+    Player player(forms::form<FrmMain>(), m_texts);
+    for (int s = 1; s < step; ++s) {
+        player.play(false);
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(StepRecord(engine::gStepLine).actionCode(), QStringLiteral("9999"));
-    QVERIFY(m.LblSuccess->Visible());
-    QCOMPARE(m.LblSuccess->Caption(), QStringLiteral("操作成功！"));
+    QCOMPARE(engine::gStepNo, step);
+    player.play(true);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(engine::gStepNo, step);
+    QVERIFY(!(engine::gQuestionState.value(engine::gQuestionNo) & engine::kStateSolved));
 }
 
 QTEST_MAIN(TestSampleQuestions)

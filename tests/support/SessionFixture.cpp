@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "TestSupport.h"
+
 #include "engine/Session.h"
 #include "engine/TextsFile.h"
 #include "platform/System.h"
@@ -132,6 +134,31 @@ void SessionFixture::writeBankFile(const QString& name, const QByteArray& bytes)
 void SessionFixture::removeBankFile(const QString& name) {
     QFile::remove(bankFolder() + name);
     engine::TextsFile::invalidate();
+}
+
+bool SessionFixture::copySampleProgram() {
+    const QString sample = sampleAppDir();
+    const struct {
+        QString from;
+        QString to;
+        QStringList names;
+    } parts[] = {
+        {sampleBankDir(), bankFolder(), {QStringLiteral("*.mxy")}},
+        {sample + QStringLiteral("/examdata"), examDataFolder(), {QStringLiteral("*.mxy")}},
+        {sample, programFolder() + u'/', {QStringLiteral("*.sys"), QStringLiteral("*.CUR")}},
+    };
+    bool copied = true;
+    for (const auto& part : parts) {
+        const QDir from(part.from);
+        const QStringList names = from.entryList(part.names, QDir::Files);
+        copied = copied && !names.isEmpty();
+        for (const QString& name : names) {
+            QFile::remove(part.to + name);
+            copied = QFile::copy(from.filePath(name), part.to + name) && copied;
+        }
+    }
+    engine::TextsFile::invalidate();
+    return copied;
 }
 
 QImage SessionFixture::swatch(const QColor& colour, QSize size) {

@@ -46,6 +46,10 @@ public:
     void writeCursor(const QString& digits, QPoint hotSpot);
     void writeBankFile(const QString& name, const QByteArray& bytes);
     void removeBankFile(const QString& name);
+    // Copies the sample program folder that the build writes (tools/mkinstall): its bank into the
+    // bank, its chrome pictures into examdata, its context-menu and pointer files into the program
+    // folder. False when a part is missing or a file could not be copied.
+    bool copySampleProgram();
 
     QString stepsFile() const;
     QString picturePath(const QString& id) const { return bankFolder() + id + QStringLiteral(".mxy"); }
