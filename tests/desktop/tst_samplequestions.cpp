@@ -161,7 +161,7 @@ std::optional<std::pair<Qt::Key, Qt::KeyboardModifiers>> keyFor(int code) {
 // user sees them: every position comes from the record, every text from the bank's texts file.
 class Player {
 public:
-    Player(FrmMain& desk, QStringList texts) : m(desk), w(desk.windowHandle()), m_texts(std::move(texts)) {}
+    Player(FrmMain& desk, QStringList texts) : m_desk(desk), m_window(desk.windowHandle()), m_texts(std::move(texts)) {}
 
     // Does what the step in force asks; with `wrong`, a near miss of it instead.
     void play(bool wrong);
@@ -172,7 +172,7 @@ private:
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys);
     void type(const QString& text);
     void typeInto(const Area& box, const QString& text);
-    void key(Qt::Key k, Qt::KeyboardModifiers keys) { QTest::keyClick(w, k, keys); }
+    void key(Qt::Key k, Qt::KeyboardModifiers keys) { QTest::keyClick(m_window, k, keys); }
 
     // The bank's text of a line number, as the texts file holds it: the characters after the
     // line's own three-digit number, the first of two alternatives.
@@ -187,27 +187,27 @@ private:
     void tab(const StepRecord& r, bool wrong);
     void keyStep(const StepRecord& r, bool wrong);
 
-    FrmMain& m;
-    QWindow* w;
+    FrmMain& m_desk;
+    QWindow* m_window;
     QStringList m_texts;
 };
 
 void Player::click(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     moveTo(at, keys);
-    QTest::mouseClick(w, button, keys, at);
+    QTest::mouseClick(m_window, button, keys, at);
 }
 
 void Player::moveTo(QPoint at, Qt::KeyboardModifiers keys) {
     // A move carries the keys held, as the system's do.
-    QTest::mouseEvent(QTest::MouseMove, w, Qt::NoButton, keys, at);
+    QTest::mouseEvent(QTest::MouseMove, m_window, Qt::NoButton, keys, at);
 }
 
 void Player::drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys) {
     moveTo(from, keys);
-    QTest::mousePress(w, Qt::LeftButton, keys, from);
+    QTest::mousePress(m_window, Qt::LeftButton, keys, from);
     for (int i = 1; i <= kDragMoves; ++i)
         moveTo(from + (to - from) * i / kDragMoves, keys);
-    QTest::mouseRelease(w, Qt::LeftButton, keys, to);
+    QTest::mouseRelease(m_window, Qt::LeftButton, keys, to);
 }
 
 void Player::type(const QString& text) {
@@ -219,14 +219,14 @@ void Player::type(const QString& text) {
             return;
         QInputMethodEvent e;
         e.setCommitString(composed);
-        if (QObject* box = w->focusObject())
+        if (QObject* box = m_window->focusObject())
             QCoreApplication::sendEvent(box, &e);
         composed.clear();
     };
     for (const QChar c : text) {
         if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
             commit();
-            QTest::keyClick(w, c.toLatin1());
+            QTest::keyClick(m_window, c.toLatin1());
         } else {
             composed += c;
         }
@@ -266,9 +266,9 @@ void Player::play(bool wrong) {
     } else if (family == u"DoubleClick") {
         moveTo(target.centre());
         if (wrong)
-            QTest::mouseClick(w, Qt::LeftButton, {}, target.centre());
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, target.centre());
         else
-            QTest::mouseDClick(w, Qt::LeftButton, {}, target.centre());
+            QTest::mouseDClick(m_window, Qt::LeftButton, {}, target.centre());
     } else if (family == u"RightClick") {
         click(target.centre(), wrong ? Qt::LeftButton : Qt::RightButton);
     } else if (family == u"ButtonClick") {
@@ -327,8 +327,8 @@ void Player::menuCode(const StepRecord& r, bool wrong) {
     // menu itself.
     static constexpr int kSub[10] = {-1, 0, -1, 1, -1, 2, -1, 3, 4, -1};
     static constexpr int kInde[10] = {-1, -1, 0, -1, 1, -1, 2, -1, -1, 3};
-    forms::MenuArray* list = kSub[digit] >= 0    ? m.sQlvtSub[std::size_t(kSub[digit])].get()
-                             : kInde[digit] >= 0 ? m.sQlvtInde[std::size_t(kInde[digit])].get()
+    forms::MenuArray* list = kSub[digit] >= 0    ? m_desk.sQlvtSub[std::size_t(kSub[digit])].get()
+                             : kInde[digit] >= 0 ? m_desk.sQlvtInde[std::size_t(kInde[digit])].get()
                                                  : nullptr;
     forms::MenuItem* entry = list ? list->at(code % 10) : nullptr;
 
@@ -367,7 +367,7 @@ void Player::menuCode(const StepRecord& r, bool wrong) {
             QTest::keyClick(menu, Qt::Key_Escape);
             return;
         }
-        if (entry->parent() != m.wm100.get()) {
+        if (entry->parent() != m_desk.wm100.get()) {
             QAction* heading = actionOf(menu, entry->parent());
             if (!heading || !heading->menu()) {
                 failure = QStringLiteral("menu code %1: its heading shows no sub-menu").arg(code);
@@ -387,7 +387,7 @@ void Player::menuCode(const StepRecord& r, bool wrong) {
         QTest::mouseMove(menu, menu->actionGeometry(chosen).center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
     });
-    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    QTest::mouseClick(m_window, Qt::RightButton, {}, at);
     QCoreApplication::processEvents();
     QVERIFY2(opened, qPrintable(QStringLiteral("no right-click menu for code %1").arg(r.actionCode())));
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -415,20 +415,20 @@ void Player::chromePath(const StepRecord& r, bool wrong) {
     while (n <= desktop::layout::kHotSpotCount &&
            desktop::layout::elementCode(r.menuBarCode(), n) != slot.elementCode())
         ++n;
-    QVERIFY2(m.LblZHU[n], qPrintable(QStringLiteral("no hot spot for ") + slot.elementCode()));
-    if (m.LblZHU[n]->widget()->parentWidget() == m.PicStart)
-        click(testsupport::inWindow(m.StartMenu->widget()));
+    QVERIFY2(m_desk.LblZHU[n], qPrintable(QStringLiteral("no hot spot for ") + slot.elementCode()));
+    if (m_desk.LblZHU[n]->widget()->parentWidget() == m_desk.PicStart)
+        click(testsupport::inWindow(m_desk.StartMenu->widget()));
     if (wrong && slot.isMenuPick() && slot.item1() == 0)
-        n = neighbour(m.LblZHU, n);
-    forms::Label* spot = m.LblZHU[n];
+        n = neighbour(m_desk.LblZHU, n);
+    forms::Label* spot = m_desk.LblZHU[n];
     QVERIFY2(shown(spot), qPrintable(QStringLiteral("hot spot %1 not shown").arg(n)));
     const QPoint at = testsupport::inWindow(spot->widget());
     if (slot.isIconOpen()) {
         moveTo(at);
         if (wrong)
-            QTest::mouseClick(w, Qt::LeftButton, {}, at);
+            QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
         else
-            QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(m_window, Qt::LeftButton, {}, at);
         return;
     }
     click(at);
@@ -450,7 +450,7 @@ void Player::chromePath(const StepRecord& r, bool wrong) {
 // The list hangs open over the box; the entry at the record's row is clicked, the near miss
 // clicks another.
 void Player::listPick(const StepRecord& r, bool wrong) {
-    QListWidget* list = m.LstLA->list();
+    QListWidget* list = m_desk.LstLA->list();
     QVERIFY(list->isVisible());
     const int right = r.answerLineNumber();
     const int row = wrong ? (right == 0 ? 1 : 0) : right;
@@ -463,7 +463,7 @@ void Player::listPick(const StepRecord& r, bool wrong) {
 // The hint's text is selected with the mouse in the box that shows it: pressed before its first
 // character, released after its last. The near miss selects one character less.
 void Player::selectHint(const StepRecord& r, bool wrong) {
-    auto* line = qobject_cast<QLineEdit*>(m.Text1->editor());
+    auto* line = qobject_cast<QLineEdit*>(m_desk.Text1->editor());
     QVERIFY(line && line->isVisible());
     const QString hint = text(r.hintLine().toInt());
     const qsizetype from = line->text().indexOf(hint);
@@ -481,9 +481,9 @@ void Player::selectHint(const StepRecord& r, bool wrong) {
     };
     const QPoint start = boundary(from), end = boundary(to);
     moveTo(start);
-    QTest::mousePress(w, Qt::LeftButton, {}, start);
+    QTest::mousePress(m_window, Qt::LeftButton, {}, start);
     moveTo(end);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, end);
+    QTest::mouseRelease(m_window, Qt::LeftButton, {}, end);
 }
 
 // 800N: the thumb, the picture in Image5, is dragged towards the limit the record gives; the
@@ -491,7 +491,7 @@ void Player::selectHint(const StepRecord& r, bool wrong) {
 // miss lets go halfway.
 void Player::slide(const StepRecord& r, bool wrong) {
     const int code = r.actionCodeNumber().value_or(0);
-    const Area thumb{m.Image5->Left(), m.Image5->Top(), m.Image5->Width(), m.Image5->Height()};
+    const Area thumb{m_desk.Image5->Left(), m_desk.Image5->Top(), m_desk.Image5->Width(), m_desk.Image5->Height()};
     const QPoint from = thumb.centre();
     QPoint to = from;
     const Area limit{double(r.dragLimitX().value_or(0)), double(r.dragLimitY().value_or(0)), 0, 0};
@@ -505,20 +505,20 @@ void Player::slide(const StepRecord& r, bool wrong) {
     if (wrong)
         to = (from + to) / 2;
     moveTo(from);
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QTest::mousePress(m_window, Qt::LeftButton, {}, from);
     for (int i = 1; i <= kDragMoves; ++i)
         moveTo(from + (to - from) * i / kDragMoves);
     // The pointer rests past the limit, trembling by a pixel, while the thumb follows.
     for (int i = 0; i < kDragMoves; ++i)
         moveTo(to + QPoint(i % 2, 0));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(m_window, Qt::LeftButton, {}, to);
 }
 
 // The dialog opens on another tab: its tab is chosen, then the spot on its page clicked. The near
 // miss clicks the spot's place on the tab shown.
 void Player::tab(const StepRecord& r, bool wrong) {
     if (!wrong) {
-        forms::Label* label = m.LblXXK[r.tabToClick()];
+        forms::Label* label = m_desk.LblXXK[r.tabToClick()];
         QVERIFY2(label && label->widget()->isVisible(), "the tab to choose is not shown");
         click(testsupport::inWindow(label->widget()));
     }
