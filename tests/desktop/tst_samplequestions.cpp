@@ -549,16 +549,6 @@ void startAt(const SampleQuestion& q, int count) {
     QCOMPARE(gStepLine, q.records.value(0));
 }
 
-// Faults of the desktop that a change under way mends, with the questions (by code) they spoil when
-// the question follows the one before it through the bar: those are expected to fail until then.
-struct KnownFault {
-    const char* code;
-    const char* behaviour;
-};
-constexpr KnownFault kKnownFaults[] = {
-    {"0311", "hidden answer box keeps the key focus"}, // typed into in 0307, hidden since
-};
-
 // The bar's next button, clicked: the next question of the session shows.
 void nextQuestion(const SampleQuestion& q) {
     session::FrmTm& bar = forms::form<session::FrmTm>();
@@ -663,9 +653,6 @@ void TestSampleQuestions::solve() {
             break;
         }
     }
-    for (const KnownFault& fault : kKnownFaults)
-        if (m_followed && question->line.startsWith(QLatin1String(fault.code)))
-            QEXPECT_FAIL("", fault.behaviour, Abort);
     QVERIFY2(engine::gQuestionState.value(q) & engine::kStateSolved, qPrintable(stuck));
 }
 
