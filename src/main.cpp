@@ -1,3 +1,5 @@
+#include "demo/FrmYanShi.h"
+#include "exam/ExamWindows.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "home/FrmFengmian.h"
@@ -10,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
     shell::gShowHomeForm = [] { forms::form<home::FrmFengmian>().show(); };
+    exam::install();
+    demo::install();
 
     shell::FrmStart& splash = forms::form<shell::FrmStart>();
     int code = 0;

@@ -37,4 +37,16 @@ QString PaperHistoryFile::entry(int line) const {
     return m_entries[std::size_t(line)];
 }
 
+void PaperHistoryFile::setEntry(int line, const QString& text) {
+    if (line >= 1 && line <= kEntries)
+        m_entries[std::size_t(line)] = text;
+}
+
+bool PaperHistoryFile::write() const {
+    QStringList lines;
+    for (int i = 1; i <= 3 * kWrittenSlots; ++i)
+        lines += m_entries[std::size_t(i)];
+    return platform::TextFile::writeWhole(recordFile(kPaperHistoryFile), lines);
+}
+
 } // namespace home

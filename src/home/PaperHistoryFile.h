@@ -23,6 +23,11 @@ public:
 
     // Entry 1 to 100; empty outside.
     QString entry(int line) const;
+    // Sets entry 1 to 100; a line outside is not kept.
+    void setEntry(int line, const QString& text);
+    // Rewrites the file with the entries of slots 0 to 30 (93 lines), whole or not at all.
+    static constexpr int kWrittenSlots = 31;
+    bool write() const;
     QString time(int slot) const { return entry(3 * slot + 1); }
     QString score(int slot) const { return entry(3 * slot + 2); }
 

@@ -44,11 +44,15 @@ void buildFirstLineTable(const QStringList& indexLines) {
     }
 }
 
-bool prepareSession() {
+void setSessionFiles() {
     const int fileNumber = engine::gSessionKind + shell::gSetNo;
     engine::gTextsFile = bankFile(kTextsFile);
     engine::gStepsFile = stepsFilePath(fileNumber);
     session::gIndexFile = indexFilePath(fileNumber);
+}
+
+bool prepareSession() {
+    setSessionFiles();
 
     const auto index = platform::TextFile::readAll(session::gIndexFile);
     if (!index) {
@@ -92,6 +96,8 @@ void setSessionOpener(SessionOpener replacement) {
 void openSessionWindows(bool examination) {
     if (opener())
         opener()(examination);
+    else if (examination && session::gShowExamLogin)
+        session::gShowExamLogin(); // the login opens the windows itself
     else
         showSessionWindows(examination);
 }

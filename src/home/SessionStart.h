@@ -11,6 +11,10 @@ namespace home {
 // Kinds 0 and 8 are examinations; every other kind is a practice.
 bool isExamKind(int kind);
 
+// Points the session at its files for the FileNumber gSessionKind + gSetNo: the texts file, the
+// steps file "2888NN" and the index file "2888" and NN + 50.
+void setSessionFiles();
+
 // Points the session at its files (gTextsFile, gStepsFile, gIndexFile), puts it at question 1 step
 // 1 with the full examination time and the bar's unload guard on, builds the first-line table from
 // the index file and adds the flagged bit to every question whose code is in the flagged list.
@@ -24,9 +28,10 @@ bool prepareSession();
 // The table is emptied first, so nothing of an earlier session's table remains.
 void buildFirstLineTable(const QStringList& indexLines);
 
-// Opens the windows of a prepared session: the question bar and the simulated desktop, the bar
-// showing the button set of the session's mode (an examination's has hand-in and the clock). Tests
-// put a recorder here; an empty opener restores the real one.
+// Opens the windows of a prepared session: for an examination its login (which opens the others
+// when the candidate has logged in), otherwise the question bar and the simulated desktop, the bar
+// showing the button set of the session's mode. Tests put a recorder here; an empty opener
+// restores the real one.
 using SessionOpener = std::function<void(bool examination)>;
 void setSessionOpener(SessionOpener opener);
 void openSessionWindows(bool examination);

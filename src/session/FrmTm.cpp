@@ -239,16 +239,8 @@ void FrmTm::wireHandlers() {
         TimerREDO->setEnabled(false);
     };
     TimKsModel->onTimer = [this] { TimKsModel_Timer(); };
-    TimeKS->onTimer = [this] {
-        // The clock counts only in an examination; any other session stops it at its first tick.
-        if (!isExamKind(gSessionKind))
-            TimeKS->setEnabled(false);
-    };
-    // The demonstration start enables it and takes over its ticks; on its own it only counts and stops.
-    TimStartYS->onTimer = [this] {
-        ++DemoStartTicks;
-        TimStartYS->setEnabled(false);
-    };
+    TimeKS->onTimer = [this] { TimeKS_Timer(); };
+    TimStartYS->onTimer = [this] { TimStartYS_Timer(); };
 
     LblZXH->onClick = [this] { LblZXH_Click(); };
     Command2->onClick = [this] { Command2_Click(); };
@@ -386,8 +378,7 @@ void FrmTm::layOut() {
     shell::loadUiPicture(*CmdEn, QStringLiteral("l01043"));
 
     gMinutesLeft = kExamMinutes;
-    LblTime->setCaption(QStringLiteral("剩余%1分钟").arg(gMinutesLeft));
-    LblTimeJD->setWidth((kExamMinutes - gMinutesLeft) * PTime->Width() / kExamMinutes);
+    showClock();
     LblName->setCaption(shell::gExamineeName);
 
     for (int i = 1; i <= kGridButtons; ++i) {
@@ -631,8 +622,7 @@ void FrmTm::CmdGN_Click(int index) {
         }
         break;
     case 7:
-        if (gStartDemo)
-            gStartDemo();
+        StartDemo();
         break;
     case 8:
         move(0, 0);
@@ -690,6 +680,63 @@ void FrmTm::TimKsModel_Timer() {
     for (int i = 8; i <= 10; ++i)
         CmdGN[i]->setVisible(!practice);
     TimKsModel->setEnabled(false);
+}
+
+void FrmTm::showClock() {
+    LblTime->setCaption(QStringLiteral("剩余%1分钟").arg(gMinutesLeft));
+    LblTimeJD->setWidth((kExamMinutes - gMinutesLeft) * PTime->Width() / kExamMinutes);
+}
+
+void FrmTm::TimeKS_Timer() {
+    // The clock counts only in an examination; any other session stops it at its first tick.
+    if (!isExamKind(gSessionKind)) {
+        TimeKS->setEnabled(false);
+        return;
+    }
+    gMinutesLeft = qMax(gMinutesLeft - 1, 0);
+    showClock();
+    if (gMinutesLeft > 0)
+        return;
+    // Off before the time-up's dialogs: they are modal, and the clock must not tick again under them.
+    TimeKS->setEnabled(false);
+    if (gTimeUp)
+        gTimeUp();
+}
+
+void FrmTm::StartDemo() {
+    if (forms::isLoaded<shell::FrmPicture>())
+        forms::form<shell::FrmPicture>().setVisible(false);
+    Image2->setCaption(kShowPicture);
+    shell::gDemoRunning = true;
+    if (const auto lines = platform::TextFile::readAll(gIndexFile); lines && !lines->isEmpty())
+        gIndexLine = lines->value(qBound(1, gQuestionNo, int(lines->size())) - 1);
+    // The demonstration's question note is copied from here as stored: a "|" stays a "|".
+    const QString text = gIndexLine.mid(6);
+    RtbTM->setText(text);
+    Image2->setVisible(false);
+    if (text.startsWith(QStringLiteral("picture"))) {
+        const QString name = text.mid(7, 6);
+        if (platform::isSafeName(name, 6))
+            shell::loadUiPicture(*forms::form<shell::FrmPicture>().Image1, name);
+        Image2->setCaption(kShowPicture);
+        RtbTM->setText(text.mid(13));
+        Image2->setVisible(true);
+    }
+    TimStartYS->setEnabled(true);
+}
+
+void FrmTm::TimStartYS_Timer() {
+    // The second tick: the click (and the warning's modal loop) that started the hand-over has ended.
+    if (++DemoStartTicks < 2)
+        return;
+    DemoStartTicks = 0;
+    TimStartYS->setEnabled(false);
+    if (forms::isLoaded<FrmMain>())
+        forms::form<FrmMain>().setVisible(false);
+    setVisible(false);
+    shell::gDemoRunning = true;
+    if (gShowDemo)
+        gShowDemo();
 }
 
 void FrmTm::LblZXH_Click() {

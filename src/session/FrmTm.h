@@ -119,6 +119,12 @@ public:
     void CmdSelLast_Click();
     void CmdSelNext_Click();
     void TimKsModel_Timer();
+    void TimeKS_Timer();
+    void TimStartYS_Timer();
+    // Refreshes the question text and starts the demonstration hand-over (TimStartYS).
+    void StartDemo();
+    // The clock row for gMinutesLeft: the minutes left and the elapsed-time bar.
+    void showClock();
     void LblZXH_Click();
     void Command2_Click();
     void Image2_Click();

@@ -37,6 +37,10 @@ inline int gReturnButton = 0;
 inline QString gIndexFile; // the session's index file: one question line per question
 inline QString gIndexLine; // the index-file line read last
 
+// The exam login's time "yyyy-mm-dd hh:mm:ss"; "-1" once the answers were viewed or the score
+// report has recorded the attempt, so that such an attempt never counts for the paper's best score.
+inline QString gExamStartTime;
+
 // Examinee identity, set by the exam login; empty until the first login of the run.
 inline QString gSeatNo;
 inline QString gSittingNo;
@@ -46,10 +50,16 @@ inline QString gIdNumber;
 // What the bar asks of the home form when a practice ends: show it again (its return timer clicks
 // gReturnButton when that is not 0). The home form installs it; without it nothing is shown.
 inline std::function<void()> gShowHome;
-// The windows that the bar's hand-in, view-answer and demonstration commands open; the examination
-// and the demonstration install them.
+// The windows that the bar's hand-in, view-answer and demonstration commands open and the clock's
+// time-up; the examination and the demonstration install them.
 inline std::function<void()> gShowHandIn;
 inline std::function<void()> gShowViewAnswer;
-inline std::function<void()> gStartDemo;
+inline std::function<void()> gTimeUp;
+// Makes the demonstration form visible (the bar's hand-over has hidden the desktop and the bar);
+// ends a running demonstration as its own stop does, handing the session back.
+inline std::function<void()> gShowDemo;
+inline std::function<void()> gStopDemo;
+// Shows the exam login of a prepared examination; the examination installs it.
+inline std::function<void()> gShowExamLogin;
 
 } // namespace session

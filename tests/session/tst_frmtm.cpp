@@ -80,6 +80,8 @@ private slots:
     void showBarDocked();
     void minimiseAndRestore();
     void closeByHandRefused();
+    void demoHandOver_data();
+    void demoHandOver();
     void finish_data();
     void finish();
     void keysAfterTyping_data();
@@ -251,7 +253,8 @@ void TestFrmTm::commands_data() {
         << QList<int>{8} << QStringList{"bar=0", "barLeft=0", "opened=hand-in"};
     QTest::newRow("view answer resets the picture button and opens the warning")
         << QList<int>{10} << QStringList{"Image2=显示图片", "opened=view-answer"};
-    QTest::newRow("demonstration hands over") << QList<int>{7} << QStringList{"opened=demo"};
+    QTest::newRow("demonstration starts the hand-over, which shows nothing yet")
+        << QList<int>{7} << QStringList{"TimStartYS=1", "demoRunning=1", "opened=", "bar=1"};
 }
 
 void TestFrmTm::commands() {
@@ -265,7 +268,7 @@ void TestFrmTm::commands() {
     QString opened;
     session::gShowHandIn = [&opened] { opened += QStringLiteral("hand-in"); };
     session::gShowViewAnswer = [&opened] { opened += QStringLiteral("view-answer"); };
-    session::gStartDemo = [&opened] { opened += QStringLiteral("demo"); };
+    session::gShowDemo = [&opened] { opened += QStringLiteral("demo"); };
     for (int index : clicks)
         bar.CmdGN_Click(index);
 
@@ -281,6 +284,8 @@ void TestFrmTm::commands() {
         {"barLeft", QString::number(bar.Left())},
         {"Image2", bar.Image2->Caption()},
         {"opened", opened},
+        {"TimStartYS", QString::number(bar.TimStartYS->Enabled())},
+        {"demoRunning", QString::number(shell::gDemoRunning)},
     };
     for (const QString& entry : expected)
         QCOMPARE(entry.section(u'=', 0, 0) + u'=' + actual.value(entry.section(u'=', 0, 0)), entry);
@@ -575,6 +580,49 @@ void TestFrmTm::closeByHandRefused() {
     bar.close();
     QVERIFY(forms::isLoaded<FrmTm>());
     QVERIFY(bar.isVisible());
+}
+
+void TestFrmTm::demoHandOver_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pictureButton");
+    QTest::newRow("a line break mark stays as stored") << "010101第一行|第二行"
+                                                       << "第一行|第二行" << false;
+    QTest::newRow("a picture question: the text after the picture's name") << "010101picturePIC001看图|操作"
+                                                                           << "看图|操作" << true;
+}
+
+// The demonstration button refreshes the question text as stored and shows the demonstration on
+// the second tick of the hand-over, with the desktop and the bar hidden.
+void TestFrmTm::demoHandOver() {
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    QFETCH(bool, pictureButton);
+    BarSession session;
+    session.indexLines = {line};
+    FrmTm& bar = startBar(session);
+    FrmMain& desk = m_fixture->desk();
+    bar.show();
+    desk.show();
+    int shown = 0;
+    session::gShowDemo = [&shown] { ++shown; };
+
+    bar.CmdGN_Click(7);
+    QCOMPARE(bar.RtbTM->Text(), text);
+    QCOMPARE(bar.Image2->Visible(), pictureButton);
+    QCOMPARE(bar.Image2->Caption(), QStringLiteral("显示图片"));
+    QVERIFY(!forms::isLoaded<shell::FrmPicture>() || !forms::form<shell::FrmPicture>().isVisible());
+    QVERIFY(shell::gDemoRunning);
+    QVERIFY(bar.TimStartYS->Enabled());
+    bar.TimStartYS->fire();
+    QCOMPARE(shown, 0);
+    QVERIFY(bar.isVisible());
+    bar.TimStartYS->fire();
+    QCOMPARE(shown, 1);
+    QVERIFY(!bar.isVisible());
+    QVERIFY(!desk.isVisible());
+    QVERIFY(!bar.TimStartYS->Enabled());
+    QCOMPARE(bar.DemoStartTicks, 0);
 }
 
 void TestFrmTm::finish_data() {

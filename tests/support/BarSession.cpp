@@ -6,6 +6,7 @@
 #include "engine/Session.h"
 #include "platform/TextFile.h"
 #include "session/SessionState.h"
+#include "shell/Globals.h"
 
 #include <QDir>
 
@@ -21,7 +22,12 @@ void resetBarState() {
     session::gShowHome = nullptr;
     session::gShowHandIn = nullptr;
     session::gShowViewAnswer = nullptr;
-    session::gStartDemo = nullptr;
+    session::gTimeUp = nullptr;
+    session::gShowDemo = nullptr;
+    session::gStopDemo = nullptr;
+    session::gShowExamLogin = nullptr;
+    session::gExamStartTime.clear();
+    shell::gDemoRunning = false;
 }
 
 void BarSession::start(SessionFixture& bank) const {

@@ -29,15 +29,24 @@ const std::array<QString, 12> kCaptions = {
     QStringLiteral("交卷"),   QStringLiteral("考生信息"), QStringLiteral("看答案"), QStringLiteral("取消标识")};
 
 QImage pushStrip(QSize size, const QString& caption) {
+    return captionButton(size, caption, kPanel);
+}
+
+QImage plainStrip(QSize size, const QColor& top, const QColor& bottom) {
+    return plainButton(size, top, bottom, kPanel);
+}
+
+} // namespace
+
+QImage captionButton(QSize size, const QString& caption, const QColor& background) {
     return xp::buttonStrip(size, [&](QPainter& p, const QRectF& r, xp::ButtonFrame state) {
-        xp::paintPushButton(p, r, state, caption, kPanel);
+        xp::paintPushButton(p, r, state, caption, background);
     });
 }
 
-// A face without text, for buttons whose caption the program draws itself (black on the face).
-QImage plainStrip(QSize size, const QColor& top, const QColor& bottom) {
+QImage plainButton(QSize size, const QColor& top, const QColor& bottom, const QColor& background) {
     return xp::buttonStrip(size, [&](QPainter& p, const QRectF& r, xp::ButtonFrame state) {
-        p.fillRect(r, kPanel);
+        p.fillRect(r, background);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF edge = r.adjusted(0.5, 0.5, -0.5, -0.5);
         QLinearGradient face(edge.topLeft(), edge.bottomLeft());
@@ -54,8 +63,6 @@ QImage plainStrip(QSize size, const QColor& top, const QColor& bottom) {
         p.drawRoundedRect(edge.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     });
 }
-
-} // namespace
 
 QImage barBackground() {
     QImage image = xp::newImage(kBar);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace mkinstall {
@@ -12,6 +14,11 @@ class InstallFolder;
 // "l01030" (not visited), "l01031" (visited) and "l01032" (flagged), the picture button "l01044",
 // the input-method button "l01043", the grid's back and paging buttons "l01045", "l01047", "l01048".
 QImage barBackground();
+// A four-frame Luna push button with its caption, on `background`.
+QImage captionButton(QSize size, const QString& caption, const QColor& background);
+// A four-frame face without text, shaded from `top` to `bottom`, for buttons whose caption the
+// program draws itself (black on the face).
+QImage plainButton(QSize size, const QColor& top, const QColor& bottom, const QColor& background);
 QImage functionButton(int index);
 QImage gridCell(int kind); // 0 not visited, 1 visited, 2 flagged
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -51,6 +52,31 @@ bool InstallFolder::writeScrambled(const QString& relPath, const QStringList& li
     for (const QString& line : lines)
         scrambled << scrambleMixed(line);
     return writeText(relPath, scrambled);
+}
+
+bool InstallFolder::writeCursor(const QString& relPath, const QImage& image, QPoint hotSpot) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return fail(QStringLiteral("cannot encode pointer %1").arg(relPath));
+    // The icon directory (reserved, type 2, one entry), then the entry: size, hot spot, bytes, offset.
+    QByteArray bytes(6 + 16, '\0');
+    const auto put16 = [&bytes](int at, quint16 v) { qToLittleEndian(v, bytes.data() + at); };
+    const auto put32 = [&bytes](int at, quint32 v) { qToLittleEndian(v, bytes.data() + at); };
+    put16(2, 2);
+    put16(4, 1);
+    bytes[6] = char(image.width() & 0xff);
+    bytes[7] = char(image.height() & 0xff);
+    put16(10, quint16(hotSpot.x()));
+    put16(12, quint16(hotSpot.y()));
+    put32(14, quint32(png.size()));
+    put32(18, quint32(bytes.size()));
+    bytes += png;
+    const QString file = path(relPath);
+    if (!platform::TextFile::writeWholeBytes(file, bytes))
+        return fail(QStringLiteral("cannot write %1").arg(file));
+    return true;
 }
 
 bool InstallFolder::writePicture(const QString& id, const QImage& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ public:
     bool writeScrambled(const QString& relPath, const QStringList& lines);
     // A picture of the bank: PNG bytes in "<bank>/<id>.mxy" (the program loads pictures by content).
     bool writePicture(const QString& id, const QImage& image);
+    // A pointer file in the program folder: a one-entry cursor file (type 2) holding the image as
+    // PNG, with its hot spot.
+    bool writeCursor(const QString& relPath, const QImage& image, QPoint hotSpot);
 
     bool ok() const { return m_failures.isEmpty(); }
     QStringList failures() const { return m_failures; }

@@ -11,6 +11,7 @@
 #include "ChromePictures.h"
 #include "ContextMenuFile.h"
 #include "DialogPictures.h"
+#include "ExamPictures.h"
 #include "HomePictures.h"
 #include "InstallFolder.h"
 #include "ProductFiles.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         mkinstall::writeSplashPictures(out);
         mkinstall::writeDialogPictures(out);
         mkinstall::writeBarPictures(out);
+        mkinstall::writeExamPictures(out);
         mkinstall::writeHomePictures(out);
         mkinstall::writeSampleBank(out);
         mkinstall::writeContextMenuFile(out);

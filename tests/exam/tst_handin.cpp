@@ -1,0 +1,288 @@
+#include "ExamRun.h"
+
+#include "exam/FrmCZTS.h"
+#include "exam/FrmChengji.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "shell/Globals.h"
+#include "shell/qlvtButton.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+using exam::FrmEnd1;
+using exam::FrmEnd2;
+using session::FrmTm;
+
+namespace {
+
+constexpr qint64 kMinute = 60000;
+
+} // namespace
+
+class TestHandIn : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { forms::VirtualTime::setEnabled(true); }
+    void init() { m_run = std::make_unique<ExamRun>(); }
+    void cleanup() { m_run.reset(); }
+
+    void clock_data();
+    void clock();
+    void openWarning_data();
+    void openWarning();
+    void wayBack_data();
+    void wayBack();
+    void timeUp();
+    void timeUpUnderDialog_data();
+    void timeUpUnderDialog();
+    void timeUpEndsDemonstration();
+    void noClockAfterHandIn();
+
+private:
+    std::unique_ptr<ExamRun> m_run;
+};
+
+void TestHandIn::clock_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("fiftieths"); // of the track that the elapsed bar fills
+    QTest::addColumn<bool>("running");
+    QTest::newRow("first tick of an examination") << 0 << 1 << "剩余49分钟" << 1 << true;
+    QTest::newRow("49 ticks of a random paper") << 8 << 49 << "剩余1分钟" << 49 << true;
+    QTest::newRow("a practice stops the clock at its first tick") << 20 << 1 << "剩余50分钟" << 0 << false;
+}
+
+void TestHandIn::clock() {
+    QFETCH(int, kind);
+    QFETCH(int, minutes);
+    QFETCH(QString, label);
+    QFETCH(int, fiftieths);
+    QFETCH(bool, running);
+    FrmTm& bar = m_run->startExam();
+    engine::gSessionKind = kind;
+    ExamRun::advance(minutes * kMinute);
+    QCOMPARE(bar.LblTime->Caption(), label);
+    QCOMPARE(bar.LblTimeJD->Width(), fiftieths * bar.PTime->Width() / 50);
+    QCOMPARE(bar.TimeKS->Enabled(), running);
+    QVERIFY(forms::MsgBoxSeam::shown().isEmpty());
+}
+
+void TestHandIn::openWarning_data() {
+    QTest::addColumn<int>("state"); // of question 2; every other question shown, not flagged
+    QTest::addColumn<bool>("warned");
+    for (int state = 0; state <= 7; ++state)
+        QTest::addRow("state %d", state) << state << (state % 2 == 0 || state == 3 || state == 7);
+}
+
+// The hand-in button hides the bar in the corner and asks; the warning line shows while a question
+// was never shown or is still flagged, whatever the number of questions.
+void TestHandIn::openWarning() {
+    QFETCH(int, state);
+    QFETCH(bool, warned);
+    FrmTm& bar = m_run->startExam();
+    for (int q = 1; q <= engine::gQuestionCount; ++q)
+        engine::gQuestionState.set(q, q == 2 ? state : 1);
+    QString message;
+    bool barShown = true;
+    ExamRun::whenShown<FrmEnd1>([&] {
+        FrmEnd1& end1 = forms::form<FrmEnd1>();
+        message = end1.Label1->Caption();
+        barShown = bar.isVisible();
+        ExamRun::click(end1.Command2);
+    });
+    ExamRun::click(bar.CmdGN[8]);
+    QCOMPARE(message.startsWith(QStringLiteral("您还有题目未做或仍处于标识状态！")), warned);
+    QVERIFY(message.endsWith(QStringLiteral("您是否确定交卷?")));
+    QVERIFY(!barShown);
+}
+
+void TestHandIn::wayBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("back from the first dialog") << "end1 back";
+    QTest::newRow("close box of the first dialog") << "end1 close";
+    QTest::newRow("back from the final dialog") << "end2 back";
+    QTest::newRow("close box of the final dialog") << "end2 close";
+}
+
+// Back, or the close box before a time-up, returns to the exam with the bar docked at the
+// desktop's bottom-right corner and the clock running.
+void TestHandIn::wayBack() {
+    QFETCH(QString, how);
+    FrmTm& bar = m_run->startExam();
+    engine::FrmMain& desk = forms::form<engine::FrmMain>();
+    auto leave = [how](exam::FrmEnd& dialog) {
+        if (how.endsWith(u"close"))
+            dialog.close();
+        else
+            ExamRun::click(dialog.Command2);
+    };
+    ExamRun::whenShown<FrmEnd1>([&] {
+        if (how.startsWith(u"end1")) {
+            leave(forms::form<FrmEnd1>());
+            return;
+        }
+        ExamRun::whenShown<FrmEnd2>([&] { leave(forms::form<FrmEnd2>()); });
+        ExamRun::click(forms::form<FrmEnd1>().Command1);
+    });
+    ExamRun::click(bar.CmdGN[8]);
+    QVERIFY(!forms::isLoaded<FrmEnd1>());
+    QVERIFY(!forms::isLoaded<FrmEnd2>());
+    QVERIFY(bar.isVisible());
+    QCOMPARE(bar.Left(), desk.Left() + desk.Width() - bar.Width());
+    QCOMPARE(bar.Top(), desk.Top() + desk.Height() - bar.Height());
+    QVERIFY(bar.TimeKS->Enabled());
+    QVERIFY(!forms::isLoaded<exam::FrmChengji>());
+}
+
+// The 50th tick: 剩余0分钟 with the track full, the message, then the hand-in without a way back;
+// the bar stays where it is.
+void TestHandIn::timeUp() {
+    FrmTm& bar = m_run->startExam();
+    forms::MsgBoxSeam::setNextAnswer(forms::vbOK);
+    bool backShown = true;
+    bool closeKept = false;
+    QString label;
+    double elapsed = 0;
+    double track = -1;
+    ExamRun::whenShown<FrmEnd1>([&] {
+        FrmEnd1& end1 = forms::form<FrmEnd1>();
+        label = bar.LblTime->Caption();
+        elapsed = bar.LblTimeJD->Width();
+        track = bar.PTime->Width();
+        backShown = end1.Command2->isVisible();
+        end1.close();
+        closeKept = forms::isLoaded<FrmEnd1>() && end1.isVisible();
+        ExamRun::whenShown<FrmEnd2>([] {
+            FrmEnd2& end2 = forms::form<FrmEnd2>();
+            QVERIFY(!end2.Command2->isVisible());
+            end2.close();
+            QVERIFY(end2.isVisible());
+            ExamRun::click(end2.Command1);
+        });
+        ExamRun::click(end1.Command1);
+    });
+    ExamRun::advance(50 * kMinute);
+    QCOMPARE(label, QStringLiteral("剩余0分钟"));
+    QCOMPARE(elapsed, track); // the bar itself is gone with the hand-in
+    QVERIFY(!backShown);
+    QVERIFY(closeKept);
+    QCOMPARE(forms::MsgBoxSeam::shown().size(), 1);
+    const forms::MsgBoxSeam::Box box = forms::MsgBoxSeam::shown().constFirst();
+    QCOMPARE(box.prompt, QStringLiteral("时间已到，自动交卷！"));
+    QCOMPARE(box.flags, int(forms::vbOKOnly));
+    QCOMPARE(box.title, shell::gModuleName);
+    QVERIFY(forms::form<exam::FrmChengji>().isVisible());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+    QVERIFY(!forms::isLoaded<engine::FrmMain>());
+}
+
+void TestHandIn::timeUpUnderDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("the view-answer warning") << "warning";
+    QTest::newRow("the view-answer question box") << "question";
+    QTest::newRow("the first hand-in dialog") << "end1";
+}
+
+// A time-up under another dialog of the session is handled once: that dialog closes as its cancel
+// would (a hand-in dialog only loses its way back), then the message and the hand-in show, and the
+// report opens with no other dialog left.
+void TestHandIn::timeUpUnderDialog() {
+    QFETCH(QString, dialog);
+    FrmTm& bar = m_run->startExam();
+    ExamRun::advance(49 * kMinute);
+    int messages = 0;
+    bool otherDialogOpen = true;
+    bool modalAtReport = true;
+    // Inside the dialog: the last minute runs out.
+    auto runOut = [&] {
+        ExamRun::whenShown<FrmEnd1>([&] {
+            otherDialogOpen =
+                forms::isLoaded<exam::FrmCZTS>() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            FrmEnd1& end1 = forms::form<FrmEnd1>();
+            QVERIFY(!end1.Command2->isVisible());
+            ExamRun::whenShown<FrmEnd2>([&] {
+                ExamRun::click(forms::form<FrmEnd2>().Command1);
+                modalAtReport = QApplication::activeModalWidget() != nullptr;
+            });
+            ExamRun::click(end1.Command1);
+        });
+        forms::MsgBoxSeam::setNextAnswer(forms::vbOK); // the time-up's message
+        ExamRun::advance(kMinute);
+    };
+    if (dialog == u"end1") {
+        ExamRun::whenShown<FrmEnd1>([&] {
+            // The time-up opens nothing new: the open dialog loses its way back and stays.
+            ExamRun::advance(kMinute);
+            FrmEnd1& end1 = forms::form<FrmEnd1>();
+            otherDialogOpen = false;
+            QVERIFY(!end1.Command2->isVisible());
+            ExamRun::whenShown<FrmEnd2>([&] {
+                ExamRun::click(forms::form<FrmEnd2>().Command1);
+                modalAtReport = QApplication::activeModalWidget() != nullptr;
+            });
+            ExamRun::click(end1.Command1);
+        });
+        ExamRun::click(bar.CmdGN[8]);
+    } else if (dialog == u"warning") {
+        ExamRun::whenShown<exam::FrmCZTS>(runOut);
+        ExamRun::click(bar.CmdGN[10]);
+    } else {
+        ExamRun::whenShown<exam::FrmCZTS>([&] {
+            ExamRun::when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                          runOut);
+            ExamRun::click(forms::form<exam::FrmCZTS>().Command2);
+        });
+        ExamRun::click(bar.CmdGN[10]);
+    }
+    for (const forms::MsgBoxSeam::Box& box : forms::MsgBoxSeam::shown())
+        messages += box.prompt == QStringLiteral("时间已到，自动交卷！") ? 1 : 0;
+    QCOMPARE(messages, dialog == u"end1" ? 0 : 1);
+    QVERIFY(!otherDialogOpen);
+    QVERIFY(!modalAtReport);
+    QVERIFY(!forms::isLoaded<exam::FrmCZTS>());
+    QVERIFY(forms::form<exam::FrmChengji>().isVisible());
+    // The cancelled view-answer changed nothing: the attempt is still recorded.
+    QCOMPARE(engine::gSessionMode, engine::kModeExam);
+}
+
+// A demonstration running at the time-up ends as its own stop does before the hand-in.
+void TestHandIn::timeUpEndsDemonstration() {
+    FrmTm& bar = m_run->startExam();
+    ExamRun::advance(49 * kMinute);
+    bar.StartDemo();
+    ExamRun::advance(200);
+    QVERIFY(forms::isLoaded<demo::FrmYanShi>());
+    QVERIFY(!bar.isVisible());
+    forms::MsgBoxSeam::setNextAnswer(forms::vbOK);
+    bool demoGone = false;
+    bool barBack = false;
+    ExamRun::whenShown<FrmEnd1>([&] {
+        demoGone = !forms::isLoaded<demo::FrmYanShi>() && !shell::gDemoRunning;
+        barBack = bar.isVisible() && forms::form<engine::FrmMain>().isVisible();
+        QVERIFY(!forms::form<FrmEnd1>().Command2->isVisible());
+        ExamRun::whenShown<FrmEnd2>([] { ExamRun::click(forms::form<FrmEnd2>().Command1); });
+        ExamRun::click(forms::form<FrmEnd1>().Command1);
+    });
+    bar.TimeKS->fire();
+    QVERIFY(demoGone);
+    QVERIFY(barBack);
+    QVERIFY(forms::form<exam::FrmChengji>().isVisible());
+}
+
+// After the hand-in the clock never fires again, over the report, the home form or a later session.
+void TestHandIn::noClockAfterHandIn() {
+    m_run->startExam();
+    m_run->handIn();
+    QVERIFY(forms::form<exam::FrmChengji>().isVisible());
+    QCOMPARE(session::gMinutesLeft, 50);
+    forms::MsgBoxSeam::clear();
+    ExamRun::advance(60 * kMinute);
+    QVERIFY(forms::MsgBoxSeam::shown().isEmpty());
+    QVERIFY(!forms::isLoaded<FrmEnd1>());
+}
+
+QTEST_MAIN(TestHandIn)
+#include "tst_handin.moc"

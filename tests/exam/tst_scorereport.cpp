@@ -1,0 +1,336 @@
+#include "ExamRun.h"
+#include "FakeClock.h"
+
+#include "exam/FrmCZTS.h"
+#include "exam/FrmChengji.h"
+#include "forms/Label.h"
+#include "forms/Picture.h"
+#include "forms/PictureBox.h"
+#include "home/PaperHistoryFile.h"
+#include "platform/TextFile.h"
+#include "shell/Globals.h"
+#include "shell/ProductInfo.h"
+#include "shell/UiPicture.h"
+#include "shell/qlvtButton.h"
+
+using exam::FrmChengji;
+using session::FrmTm;
+using session::QuestionRecords;
+
+namespace {
+
+// The picture a button shows is the file's: the first frame's pixels compared.
+bool showsPicture(const shell::qlvtButton* button, const QString& id) {
+    const auto picture = forms::loadPicture(shell::uiPicturePath(id));
+    return picture && button->Picture().toImage() == picture->toImage();
+}
+
+QStringList sessionCodes(const QList<int>& questions) {
+    QStringList codes;
+    for (int q : questions)
+        codes += QuestionRecords::codeOf(q);
+    return codes;
+}
+
+} // namespace
+
+class TestScoreReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { forms::VirtualTime::setEnabled(true); }
+    void init() { m_run = std::make_unique<ExamRun>(); }
+    void cleanup() { m_run.reset(); }
+
+    void score_data();
+    void score();
+    void skippedCodes();
+    void gridShowsTexts();
+    void wholeReview();
+    void wrongReview();
+    void noWrongReview();
+    void backToPapers();
+    void viewAnswer_data();
+    void viewAnswer();
+
+private:
+    std::unique_ptr<ExamRun> m_run;
+};
+
+void TestScoreReport::score_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("unsolved"); // questions 1 to n unsolved, the rest solved
+    QTest::addColumn<QString>("bestBefore");
+    QTest::addColumn<bool>("answersViewed");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("bestAfter"); // empty: the slot gets no history entry
+    QTest::addColumn<QString>("timeAfter");
+    const QString login = QStringLiteral("2021-05-04 09:30:00");
+    const QString handIn = QStringLiteral("2021-05-04 10:20:00");
+    QTest::newRow("all solved: 100 beats the stored best") << 0 << 0 << 0 << "97.5" << false << "第1套得分：100分"
+                                                           << "100" << login;
+    QTest::newRow("none solved: 0, every code a wrong one") << 0 << 3 << 40 << "0" << false << "第1套得分：0分"
+                                                            << "0" << login;
+    QTest::newRow("39 solved: 97.5 beats a lower best") << 0 << 5 << 1 << "80" << false << "第1套得分：97.5分"
+                                                        << "97.5" << login;
+    QTest::newRow("an equal score keeps the best") << 0 << 5 << 1 << "97.5" << false << "第1套得分：97.5分"
+                                                   << "97.5" << login;
+    QTest::newRow("a lower score keeps the best") << 0 << 5 << 4 << "97.5" << false << "第1套得分：90分"
+                                                  << "97.5" << login;
+    QTest::newRow("answers viewed: hand-in time, best untouched") << 0 << 5 << 0 << "80" << true << "第1套得分：100分"
+                                                                  << "80" << handIn;
+    QTest::newRow("a random paper: its own label and slot") << 8 << 20 << 2 << "0" << false << "随机题得分：95分"
+                                                            << "95" << login;
+    QTest::newRow("a slot above 30 gets no history entry") << 8 << 31 << 2 << "0" << false << "随机题得分：95分"
+                                                           << ""
+                                                           << "";
+}
+
+void TestScoreReport::score() {
+    QFETCH(int, kind);
+    QFETCH(int, slot);
+    QFETCH(int, unsolved);
+    QFETCH(QString, bestBefore);
+    QFETCH(bool, answersViewed);
+    QFETCH(QString, label);
+    QFETCH(QString, bestAfter);
+    QFETCH(QString, timeAfter);
+    testsupport::FakeClock clock(QDateTime(QDate(2021, 5, 4), QTime(9, 30, 0)));
+    m_run->startPaper(0);
+    m_run->login();
+    QCOMPARE(engine::gQuestionCount, 40);
+    engine::gSessionKind = kind;
+    engine::gPaperSlot = slot;
+    if (answersViewed)
+        session::gExamStartTime = QStringLiteral("-1");
+    QStringList history;
+    for (int line = 1; line <= 3 * 32; ++line)
+        history += line % 3 == 2 ? bestBefore : home::PaperHistoryFile::defaultEntry(line);
+    platform::TextFile::writeWhole(m_run->folder.recordFile(QStringLiteral("288892")), history);
+    // One code already in the wrong book keeps its review flag and is not added twice.
+    QuestionRecords::writeLine(QuestionRecords::kWrongCodes, QuestionRecords::codeOf(1));
+    QuestionRecords::writeLine(QuestionRecords::kWrongState, QStringLiteral("T"));
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, q <= unsolved ? 1 : 5);
+    clock.setNow(QDateTime(QDate(2021, 5, 4), QTime(10, 20, 0)));
+
+    m_run->handIn();
+
+    FrmChengji& report = forms::form<FrmChengji>();
+    QVERIFY(report.isVisible());
+    QCOMPARE(report.Label1->Caption(), label);
+    QList<int> wrong;
+    for (int q = 1; q <= unsolved; ++q)
+        wrong += q;
+    QCOMPARE(m_run->record(QuestionRecords::paperWrongName(slot)), sessionCodes(wrong).join(QString()));
+    QStringList book{QuestionRecords::codeOf(1)};
+    for (int q = 2; q <= unsolved; ++q)
+        book += QuestionRecords::codeOf(q);
+    QCOMPARE(m_run->record(QuestionRecords::kWrongCodes), book.join(QString()));
+    QCOMPARE(m_run->record(QuestionRecords::kWrongState), u'T' + QString(book.size() - 1, u'F'));
+    for (int q = 1; q <= 40; ++q)
+        QVERIFY2(showsPicture(report.CmTNO[q], q <= unsolved ? QStringLiteral("l01034") : QStringLiteral("l01033")),
+                 qPrintable(QString::number(q)));
+    QVERIFY(!report.CmTNO[41]);
+
+    home::PaperHistoryFile file;
+    QVERIFY(file.read());
+    const QStringList lines =
+        platform::TextFile::readAll(m_run->folder.recordFile(QStringLiteral("288892"))).value_or(QStringList());
+    QCOMPARE(lines.size(), 93);
+    if (bestAfter.isEmpty()) {
+        QCOMPARE(lines, history.mid(0, 93));
+    } else {
+        QCOMPARE(file.time(slot), timeAfter);
+        QCOMPARE(file.score(slot), bestAfter);
+    }
+    QCOMPARE(session::gExamStartTime, QStringLiteral("-1"));
+}
+
+// Codes skipped at the session start (their unit missing) are neither scored nor recorded.
+void TestScoreReport::skippedCodes() {
+    m_run->startPaper(0);
+    m_run->login();
+    engine::gQuestionCount = 3;
+    engine::gQuestionState.set(1, 5);
+    engine::gQuestionState.set(2, 1);
+    engine::gQuestionState.set(3, 1);
+    m_run->handIn();
+    FrmChengji& report = forms::form<FrmChengji>();
+    QCOMPARE(report.score(), 2.5);
+    QCOMPARE(m_run->record(QuestionRecords::paperWrongName(0)), sessionCodes({2, 3}).join(QString()));
+    QVERIFY(report.CmTNO[3]);
+    QVERIFY(!report.CmTNO[4]);
+}
+
+void TestScoreReport::gridShowsTexts() {
+    m_run->startExam();
+    const QStringList index = platform::TextFile::readAll(session::gIndexFile).value_or(QStringList());
+    m_run->handIn();
+    FrmChengji& report = forms::form<FrmChengji>();
+    for (int q : {1, 7, 40}) {
+        ExamRun::click(report.CmTNO[q]);
+        const QString line = index.value(q - 1);
+        const QString text = line.mid(6).startsWith(QStringLiteral("picture")) ? line.mid(19) : line.mid(6);
+        QCOMPARE(report.LblTiMuYQ->Caption(), QStringLiteral("第%1题： ").arg(q) + text);
+    }
+}
+
+// The whole examination again as a practice: bar and desktop reloaded, question 1, the practice
+// buttons, no clock, solved and flagged questions kept, every question marked not done.
+void TestScoreReport::wholeReview() {
+    m_run->startExam();
+    engine::gQuestionState.set(2, 5);
+    engine::gQuestionState.set(3, 3);
+    engine::gQuestionNo = 3;
+    m_run->handIn();
+    ExamRun::click(forms::form<FrmChengji>().Command1);
+    QVERIFY(!forms::isLoaded<FrmChengji>());
+    ExamRun::advance(600);
+    FrmTm& bar = forms::form<FrmTm>();
+    engine::FrmMain& desk = forms::form<engine::FrmMain>();
+    QVERIFY(bar.isVisible());
+    QVERIFY(desk.isVisible());
+    QCOMPARE(bar.Left(), desk.Left() + desk.Width() - bar.Width());
+    QCOMPARE(engine::gSessionMode, engine::kModePractice);
+    QCOMPARE(engine::gSessionKind, 0);
+    QCOMPARE(engine::gQuestionNo, 1);
+    QVERIFY(!bar.TimeKS->Enabled());
+    QVERIFY(!session::gBarMayUnload);
+    QVERIFY(bar.CmdGN[5]->Visible());
+    QVERIFY(!bar.CmdGN[8]->Visible());
+    QCOMPARE(engine::gQuestionState.value(2), 5);
+    QCOMPARE(engine::gQuestionState.value(3), 3);
+    QCOMPARE(engine::gDoneMarks.value(40), QStringLiteral("F"));
+}
+
+// The wrong questions of the examination from the work slot, as kind 2 of the same paper slot:
+// every question from its first step, unsolved, flagged again when it is in the flagged list.
+void TestScoreReport::wrongReview() {
+    m_run->startExam();
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    engine::gQuestionState.set(4, 3); // flagged, not solved
+    engine::gQuestionState.set(9, 1);
+    const QStringList wrong = sessionCodes({4, 9});
+    const QStringList index = platform::TextFile::readAll(session::gIndexFile).value_or(QStringList());
+    m_run->handIn();
+    ExamRun::click(forms::form<FrmChengji>().Command3);
+    QVERIFY(!forms::isLoaded<FrmChengji>());
+    ExamRun::advance(600);
+
+    QCOMPARE(engine::gSessionKind, 2);
+    QCOMPARE(shell::gSetNo, 17);
+    QCOMPARE(engine::gPaperSlot, 0);
+    QCOMPARE(engine::gQuestionCount, 2);
+    QCOMPARE(engine::gQuestionCodes.value(1), wrong[0]);
+    QCOMPARE(engine::gQuestionCodes.value(2), wrong[1]);
+    QCOMPARE(engine::gQuestionState.value(1) & ~engine::kStateVisited, engine::kStateFlagged);
+    QCOMPARE(engine::gQuestionState.value(2), 0);
+    QVERIFY(session::gIndexFile.endsWith(QStringLiteral("288869.mxy")));
+    const QStringList slot = platform::TextFile::readAll(session::gIndexFile).value_or(QStringList());
+    QCOMPARE(slot, (QStringList{index[3], index[8]}));
+    FrmTm& bar = forms::form<FrmTm>();
+    QVERIFY(bar.isVisible());
+    QVERIFY(!bar.TimeKS->Enabled());
+    QVERIFY(!bar.CmTNO[3]->Visible());
+    QVERIFY(bar.CmdGN[5]->Visible());
+}
+
+// A paper without wrong questions offers no wrong-question review and starts nothing.
+void TestScoreReport::noWrongReview() {
+    m_run->startExam();
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    m_run->handIn();
+    FrmChengji& report = forms::form<FrmChengji>();
+    QVERIFY(!report.Command3->isEnabled());
+    QCOMPARE(report.Command3->frame(), shell::qlvtButton::Frame::Disabled);
+    ExamRun::click(report.Command3);
+    report.InitShiTi();
+    QVERIFY(report.isVisible());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+    QCOMPARE(engine::gQuestionCount, 40);
+    QCOMPARE(engine::gSessionKind, 0);
+}
+
+void TestScoreReport::backToPapers() {
+    m_run->startExam();
+    m_run->handIn();
+    ExamRun::click(forms::form<FrmChengji>().Command2);
+    QVERIFY(!forms::isLoaded<FrmChengji>());
+    QVERIFY(!forms::isLoaded<engine::FrmMain>());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+    home::FrmFengmian& home = forms::form<home::FrmFengmian>();
+    QVERIFY(home.isVisible());
+    ExamRun::advance(100);
+    QVERIFY(home.PicKaCH->Visible());
+    QCOMPARE(session::gReturnButton, 0);
+}
+
+void TestScoreReport::viewAnswer_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("closed by a click on its text") << "close";
+    QTest::newRow("No in the question box") << "no";
+    QTest::newRow("Yes: a practice with the demonstration") << "yes";
+}
+
+// The view-answer warning: closing it or answering No changes nothing; Yes turns the exam into a
+// practice that is not recorded, with the practice buttons, and shows the demonstration on the
+// second hand-over tick; its end brings the desktop and the bar back. The clock goes on.
+void TestScoreReport::viewAnswer() {
+    QFETCH(QString, how);
+    FrmTm& bar = m_run->startExam();
+    const QString loginTime = session::gExamStartTime;
+    ExamRun::whenShown<exam::FrmCZTS>([how] {
+        exam::FrmCZTS& warning = forms::form<exam::FrmCZTS>();
+        QCOMPARE(warning.Caption(), shell::ProductCaption());
+        if (how == u"close") {
+            ExamRun::click(warning.Label2);
+            return;
+        }
+        forms::MsgBoxSeam::setNextAnswer(how == u"yes" ? forms::vbYes : forms::vbNo);
+        ExamRun::click(warning.Command2);
+        if (how == u"no") {
+            QVERIFY(warning.isVisible());
+            ExamRun::click(warning.Command1);
+        }
+    });
+    ExamRun::click(bar.CmdGN[10]);
+    QVERIFY(!forms::isLoaded<exam::FrmCZTS>());
+    QCOMPARE(bar.Image2->Caption(), QStringLiteral("显示图片"));
+    if (how != u"yes") {
+        QCOMPARE(engine::gSessionMode, engine::kModeExam);
+        QCOMPARE(session::gExamStartTime, loginTime);
+        QVERIFY(!bar.TimStartYS->Enabled());
+        return;
+    }
+    const forms::MsgBoxSeam::Box box = forms::MsgBoxSeam::shown().constLast();
+    QCOMPARE(box.title, QStringLiteral("不建议您立即看答案"));
+    QCOMPARE(box.flags, int(forms::vbYesNo));
+    QCOMPARE(engine::gSessionMode, engine::kModePractice);
+    QCOMPARE(session::gExamStartTime, QStringLiteral("-1"));
+    QVERIFY(showsPicture(bar.CmdGN[3], QStringLiteral("l01003")));
+    QVERIFY(showsPicture(bar.CmdGN[11], QStringLiteral("l01011")));
+    for (int i = 5; i <= 10; ++i)
+        QCOMPARE(bar.CmdGN[i]->Visible(), i <= 7);
+    QVERIFY(shell::gDemoRunning);
+    ExamRun::advance(100);
+    QVERIFY(!forms::isLoaded<demo::FrmYanShi>());
+    ExamRun::advance(100);
+    QVERIFY(forms::form<demo::FrmYanShi>().isVisible());
+    QVERIFY(!bar.isVisible());
+    QVERIFY(!forms::form<engine::FrmMain>().isVisible());
+    ExamRun::advance(100);
+    QVERIFY(!forms::isLoaded<demo::FrmYanShi>());
+    QVERIFY(!shell::gDemoRunning);
+    QVERIFY(bar.isVisible());
+    QVERIFY(forms::form<engine::FrmMain>().isVisible());
+    ExamRun::advance(60000);
+    QCOMPARE(bar.LblTime->Caption(), QStringLiteral("剩余49分钟"));
+    QVERIFY(bar.CmdGN[5]->Visible());
+}
+
+QTEST_MAIN(TestScoreReport)
+#include "tst_scorereport.moc"
