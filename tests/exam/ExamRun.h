@@ -18,17 +18,23 @@
 #include "session/QuestionRecords.h"
 #include "session/SessionState.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <functional>
 
 // A mock examination on a copy of the sample program folder, driven as a candidate would: the
 // home form starts a fixed paper, the login is filled in and clicked, timers run on virtual time.
+// The copy is made once for a test program (its pictures are then decoded once); every run starts
+// with an empty records folder.
 class ExamRun {
 public:
     static constexpr int kStripMs = 700; // the login's strip is full on its 7th tick
 
-    ExamRun() {
+    explicit ExamRun(testsupport::SampleProgramFolder& sample) : folder(sample) {
+        QDir records(folder.file(QStringLiteral("ksdata")));
+        records.removeRecursively();
+        records.mkpath(QStringLiteral("."));
         forms::MsgBoxSeam::clear();
         testsupport::resetBarState();
         engine::resetSession();
@@ -100,5 +106,5 @@ public:
 
     QString record(const QString& name) const { return session::QuestionRecords::readLine(name); }
 
-    testsupport::SampleProgramFolder folder;
+    testsupport::SampleProgramFolder& folder;
 };

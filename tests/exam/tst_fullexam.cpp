@@ -47,7 +47,8 @@ private slots:
 // A candidate sits fixed paper 1 from the papers page: logs in with typed numbers, solves a few
 // questions, hands in, reads the report and its files, and plays the wrong-question review.
 void TestFullExam::fullExamination() {
-    ExamRun run;
+    testsupport::SampleProgramFolder sample;
+    ExamRun run(sample);
     exam::FrmLogon& logon = run.startPaper(0);
     QWidget* seat = logon.TxtZwh->editor();
     seat->setFocus();

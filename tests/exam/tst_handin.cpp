@@ -24,13 +24,16 @@ class TestHandIn : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::VirtualTime::setEnabled(true); }
-    void init() { m_run = std::make_unique<ExamRun>(); }
+    void initTestCase() {
+        forms::VirtualTime::setEnabled(true);
+        m_sample = std::make_unique<testsupport::SampleProgramFolder>();
+    }
+    void cleanupTestCase() { m_sample.reset(); }
+    void init() { m_run = std::make_unique<ExamRun>(*m_sample); }
     void cleanup() { m_run.reset(); }
 
     void clock_data();
     void clock();
-    void openWarning_data();
     void openWarning();
     void wayBack_data();
     void wayBack();
@@ -41,6 +44,7 @@ private slots:
     void noClockAfterHandIn();
 
 private:
+    std::unique_ptr<testsupport::SampleProgramFolder> m_sample;
     std::unique_ptr<ExamRun> m_run;
 };
 
@@ -70,33 +74,30 @@ void TestHandIn::clock() {
     QVERIFY(forms::MsgBoxSeam::shown().isEmpty());
 }
 
-void TestHandIn::openWarning_data() {
-    QTest::addColumn<int>("state"); // of question 2; every other question shown, not flagged
-    QTest::addColumn<bool>("warned");
-    for (int state = 0; state <= 7; ++state)
-        QTest::addRow("state %d", state) << state << (state % 2 == 0 || state == 3 || state == 7);
-}
-
 // The hand-in button hides the bar in the corner and asks; the warning line shows while a question
-// was never shown or is still flagged, whatever the number of questions.
+// was never shown or is still flagged, whatever the number of questions. One examination tries
+// every state value of question 2 (every other question shown, not flagged), going back each time.
 void TestHandIn::openWarning() {
-    QFETCH(int, state);
-    QFETCH(bool, warned);
     FrmTm& bar = m_run->startExam();
-    for (int q = 1; q <= engine::gQuestionCount; ++q)
-        engine::gQuestionState.set(q, q == 2 ? state : 1);
-    QString message;
-    bool barShown = true;
-    ExamRun::whenShown<FrmEnd1>([&] {
-        FrmEnd1& end1 = forms::form<FrmEnd1>();
-        message = end1.Label1->Caption();
-        barShown = bar.isVisible();
-        ExamRun::click(end1.Command2);
-    });
-    ExamRun::click(bar.CmdGN[8]);
-    QCOMPARE(message.startsWith(QStringLiteral("您还有题目未做或仍处于标识状态！")), warned);
-    QVERIFY(message.endsWith(QStringLiteral("您是否确定交卷?")));
-    QVERIFY(!barShown);
+    for (int state = 0; state <= 7; ++state) {
+        const bool warned = state % 2 == 0 || state == 3 || state == 7;
+        for (int q = 1; q <= engine::gQuestionCount; ++q)
+            engine::gQuestionState.set(q, q == 2 ? state : 1);
+        QString message;
+        bool barShown = true;
+        ExamRun::whenShown<FrmEnd1>([&] {
+            FrmEnd1& end1 = forms::form<FrmEnd1>();
+            message = end1.Label1->Caption();
+            barShown = bar.isVisible();
+            ExamRun::click(end1.Command2);
+        });
+        ExamRun::click(bar.CmdGN[8]);
+        QVERIFY2(message.startsWith(QStringLiteral("您还有题目未做或仍处于标识状态！")) == warned,
+                 qPrintable(QStringLiteral("state %1").arg(state)));
+        QVERIFY(message.endsWith(QStringLiteral("您是否确定交卷?")));
+        QVERIFY(!barShown);
+        QVERIFY(bar.isVisible());
+    }
 }
 
 void TestHandIn::wayBack_data() {

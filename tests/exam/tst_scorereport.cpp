@@ -38,8 +38,12 @@ class TestScoreReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::VirtualTime::setEnabled(true); }
-    void init() { m_run = std::make_unique<ExamRun>(); }
+    void initTestCase() {
+        forms::VirtualTime::setEnabled(true);
+        m_sample = std::make_unique<testsupport::SampleProgramFolder>();
+    }
+    void cleanupTestCase() { m_sample.reset(); }
+    void init() { m_run = std::make_unique<ExamRun>(*m_sample); }
     void cleanup() { m_run.reset(); }
 
     void score_data();
@@ -54,6 +58,7 @@ private slots:
     void viewAnswer();
 
 private:
+    std::unique_ptr<testsupport::SampleProgramFolder> m_sample;
     std::unique_ptr<ExamRun> m_run;
 };
 

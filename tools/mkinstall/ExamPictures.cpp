@@ -76,7 +76,7 @@ QImage entryPage() {
 }
 
 QImage confirmationPage() {
-    QImage image = page(QStringLiteral("模拟考试 考生信息确认"), twips(1200, 2100, 9600, 4200));
+    QImage image = page(QStringLiteral("模拟考试 考生信息确认"), twips(450, 2100, 11100, 4200));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const struct {
@@ -99,7 +99,7 @@ QImage confirmationPage() {
 }
 
 QImage reportPage() {
-    QImage image = page(QStringLiteral("模拟考试 成绩报告"), twips(1200, 1500, 9600, 7200));
+    QImage image = page(QStringLiteral("模拟考试 成绩报告"), twips(900, 1500, 10200, 7200));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(xp::font(22, true));
