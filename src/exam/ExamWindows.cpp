@@ -2,7 +2,8 @@
 
 #include "FrmCZTS.h"
 #include "FrmChengji.h"
-#include "FrmEnd.h"
+#include "FrmEnd1.h"
+#include "FrmEnd2.h"
 #include "FrmLogon.h"
 #include "engine/FrmMain.h"
 #include "forms/CursorFile.h"

@@ -183,8 +183,13 @@ void FrmChengji::Command1_Click() {
     session::gBarMayUnload = false;
     for (int q = 1; q <= sessionQuestions(); ++q)
         engine::gDoneMarks.set(q, QStringLiteral("F"));
-    unload();
     engine::gQuestionNo = 1;
+    startReview();
+}
+
+void FrmChengji::startReview() {
+    unload();
+    // A fresh bar and desktop; the bar's own clock must not count a review.
     home::showSessionWindows(false);
     session::FrmTm& bar = forms::form<session::FrmTm>();
     bar.LblUnit->setCaption(QString());
@@ -229,12 +234,7 @@ void FrmChengji::InitShiTi() {
     }
     if (!home::prepareSession())
         return;
-    unload();
-    home::showSessionWindows(false);
-    session::FrmTm& bar = forms::form<session::FrmTm>();
-    bar.LblUnit->setCaption(QString());
-    showBarDocked();
-    bar.TimeKS->setEnabled(false);
+    startReview();
 }
 
 } // namespace exam

@@ -57,6 +57,8 @@ private:
     void layOutGrid();
     void recordHistory();
     void readTexts();
+    // Leaves the report for the review prepared in the session state.
+    void startReview();
 
     double m_score = 0;
     QStringList m_texts; // question texts, index 0 for question 1

@@ -1,7 +1,6 @@
 #include "FrmEnd.h"
 
 #include "ExamWindows.h"
-#include "engine/Session.h"
 #include "forms/Frame.h"
 #include "forms/Label.h"
 #include "shell/Globals.h"
@@ -13,14 +12,7 @@
 namespace exam {
 
 namespace {
-
 const QColor kBack(235, 233, 216);
-
-bool isOpen(int state) {
-    // Never shown (visited bit clear) or still flagged.
-    return state % 2 == 0 || state == 3 || state == 7;
-}
-
 } // namespace
 
 FrmEnd::FrmEnd(const QString& name) : forms::Form(name) {
@@ -75,34 +67,6 @@ void FrmEnd::closeEvent(QCloseEvent* event) {
     event->ignore();
     // The hand-in button has hidden the bar: closing must bring it back, never strand the exam.
     Command2_Click();
-}
-
-FrmEnd1::FrmEnd1() : FrmEnd(QStringLiteral("FrmEnd1")) {}
-
-QString FrmEnd1::message() {
-    bool open = false;
-    for (int q = 1; q <= engine::gQuestionCount && q <= engine::kMaxQuestions; ++q)
-        open = open || isOpen(engine::gQuestionState.value(q));
-    return open ? QStringLiteral("您还有题目未做或仍处于标识状态！\r\n\r\n您是否确定交卷?")
-                : QStringLiteral("\r\n您是否确定交卷?");
-}
-
-void FrmEnd1::formLoad() {
-    FrmEnd::formLoad();
-    Label1->setCaption(message());
-}
-
-void FrmEnd1::Command1_Click() {
-    unload();
-    forms::form<FrmEnd2>().showModal();
-}
-
-FrmEnd2::FrmEnd2() : FrmEnd(QStringLiteral("FrmEnd2")) {
-    Label1->setCaption(QStringLiteral("按“交卷”后您将退出本场考试，并且不能重新登录!\r\n\r\n是否确定交卷?"));
-}
-
-void FrmEnd2::Command1_Click() {
-    handIn();
 }
 
 } // namespace exam

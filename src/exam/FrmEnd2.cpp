@@ -1,0 +1,16 @@
+#include "FrmEnd2.h"
+
+#include "ExamWindows.h"
+#include "forms/Label.h"
+
+namespace exam {
+
+FrmEnd2::FrmEnd2() : FrmEnd(QStringLiteral("FrmEnd2")) {
+    Label1->setCaption(QStringLiteral("按“交卷”后您将退出本场考试，并且不能重新登录!\r\n\r\n是否确定交卷?"));
+}
+
+void FrmEnd2::Command1_Click() {
+    handIn();
+}
+
+} // namespace exam
