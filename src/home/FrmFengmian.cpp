@@ -17,6 +17,7 @@
 #include "shell/App.h"
 #include "shell/ErrorReport.h"
 #include "shell/FrmAbout.h"
+#include "shell/FrmUpdata.h"
 #include "shell/Globals.h"
 #include "shell/HomeLink.h"
 #include "shell/QlMsgBox.h"
@@ -67,17 +68,6 @@ Advert readAdvert() {
     advert.colour = platform::val(lines->value(1));
     advert.link = lines->value(2);
     return advert;
-}
-
-// Runs one event handler's body; nothing it throws gets past the handler.
-template <class Body> void guarded(const QString& tag, Body&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        raiseError(tag, kErrInvalidCall, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        raiseError(tag, kErrInvalidCall);
-    }
 }
 
 } // namespace
@@ -311,9 +301,8 @@ void FrmFengmian::ClickBotn_Click(int Index) {
             PicAd->setVisible(true);
             return;
         case 8:
-            // The question-bank update dialog FrmUpdata is not part of the program yet: only the
-            // request is kept.
             gUpdateByUser = 1;
+            forms::form<FrmUpdata>().show();
             return;
         case 11:
             return showHelp();

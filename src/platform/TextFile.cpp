@@ -47,6 +47,10 @@ std::optional<QStringList> TextFile::readAll(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return splitLines(bytes);
+}
+
+QStringList TextFile::splitLines(const QByteArray& bytes) {
     QStringList lines;
     if (bytes.isEmpty())
         return lines;

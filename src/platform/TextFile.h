@@ -13,6 +13,8 @@ class TextFile {
 public:
     // All lines, or nullopt when the file cannot be opened.
     static std::optional<QStringList> readAll(const QString& path);
+    // The lines of GBK text as readAll reads them from a file.
+    static QStringList splitLines(const QByteArray& bytes);
     // Line n counted from 1; nullopt when the file cannot be opened or has fewer lines.
     static std::optional<QString> readLine(const QString& path, int n);
     // The last line; nullopt when the file cannot be opened or is empty.

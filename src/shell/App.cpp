@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace shell {
@@ -20,6 +21,14 @@ void endApplication() {
 
 bool applicationEnding() {
     return gEnding;
+}
+
+void reviveApplication() {
+    gEnding = false;
+    // The exit also told every event loop started after it to return at once; a run of the main
+    // loop ends with that cleared.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace shell

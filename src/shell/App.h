@@ -11,6 +11,8 @@ namespace shell {
 // included, returns; no unload handler runs. The caller returns straight after the call.
 void endApplication();
 bool applicationEnding();
+// Tests only: undoes endApplication, so that the next test runs in a live application.
+void reviveApplication();
 
 // The name of the single-instance lock; tests give their own so they never meet a real run.
 inline QString gInstanceName = QStringLiteral("xpexam");

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // Error report, run log and the HTTP text fetch.
 //
 // Procedures that report their errors call raiseError with their tag when a step fails and then go
@@ -31,6 +33,18 @@ inline const QString kTimeoutText = QStringLiteral("error-timeout，网络状况
 // its body; no reply within the time-out (whole seconds), an empty address or no server configured
 // returns kTimeoutText. Window events keep running during the wait.
 QString getHtmlStr(const QString& url, int seconds);
+
+// Runs one procedure's body under the error convention: anything it throws is reported under
+// `tag` and goes no further.
+template <class Body> void guarded(const QString& tag, Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        raiseError(tag, kErrInvalidCall, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        raiseError(tag, kErrInvalidCall);
+    }
+}
 
 // The address of an error report: the server base from settings.ini, "/up/error/submit.asp" and the
 // six query keys, every value percent-encoded in GBK. Empty when no server is configured.

@@ -9,6 +9,7 @@
 #include "session/SessionState.h"
 #include "shell/App.h"
 #include "shell/FrmAbout.h"
+#include "shell/FrmUpdata.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -489,6 +490,22 @@ private slots:
         form.ClickBotn_Click(17);
         QCOMPARE(disabled(form, 28, 31), QList<int>{tab});
         QVERIFY(form.PicAd->Visible());
+    }
+
+    // The update button opens the update dialog beside the home form, not modal.
+    void updateButton() {
+        FrmFengmian& form = homeForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint at = testsupport::inWindow(form.ClickBotn[8]);
+        QTest::mouseMove(form.windowHandle(), at);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(forms::isLoaded<shell::FrmUpdata>());
+        shell::FrmUpdata& dialog = forms::form<shell::FrmUpdata>();
+        QVERIFY(dialog.Visible());
+        QVERIFY(!dialog.isShownModal());
+        QCOMPARE(shell::gUpdateByUser, 1);
+        QVERIFY(form.Visible());
     }
 
     // Last: confirming the exit ends the application for good.

@@ -1,0 +1,264 @@
+#include "FrmUpdata.h"
+
+#include "App.h"
+#include "ErrorReport.h"
+#include "Globals.h"
+#include "UiPicture.h"
+#include "UpdateList.h"
+#include "forms/Image.h"
+#include "forms/Label.h"
+#include "forms/MsgBox.h"
+#include "forms/Timer.h"
+#include "platform/Download.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+
+const QString kLoadTag = QStringLiteral("upload");
+const QString kCheckTag = QStringLiteral("tkup");
+const QString kListName = QStringLiteral("288895");
+constexpr int kListWaitSeconds = 2;
+constexpr int kVersionLength = 12;
+
+QString recordsFolder() {
+    return platform::programFolder() + QStringLiteral("/ksdata/");
+}
+
+QString moduleFolderPath() {
+    return QStringLiteral("/up/kwtmb/") + gModuleName + u'/';
+}
+
+QString localFolder(UpdateFolder folder) {
+    switch (folder) {
+    case UpdateFolder::Bank:
+        return gDataPath;
+    case UpdateFolder::Records:
+        return recordsFolder();
+    case UpdateFolder::Chrome:
+        return platform::programFolder() + QStringLiteral("/examdata/");
+    case UpdateFolder::Program:
+        break;
+    }
+    return platform::programFolder() + u'/';
+}
+
+// The program's own executable as the list names it: its name without extension, then ".exe".
+QString ownExecutableName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
+}
+
+} // namespace
+
+QUrl updateServerUrl(const QString& path) {
+    const QString base = platform::Settings::serverBase();
+    if (base.isEmpty())
+        return QUrl();
+    QUrl url(base, QUrl::TolerantMode);
+    QString basePath = url.path();
+    while (basePath.endsWith(u'/'))
+        basePath.chop(1);
+    // The names (module, folder, files) may hold spaces or Chinese: they travel percent-encoded.
+    url.setPath(basePath + path, QUrl::DecodedMode);
+    return url;
+}
+
+QString updateDataFolderName() {
+    QString name = gDataPath;
+    const QString program = platform::programFolder();
+    if (!program.isEmpty() && name.startsWith(program))
+        name.remove(0, program.size());
+    name.remove(u'/');
+    name.remove(u'\\');
+    return name;
+}
+
+QString localFileStamp(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return kMissingFileStamp;
+    return info.lastModified().toLocalTime().toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+FrmUpdata::FrmUpdata() : forms::Form(QStringLiteral("FrmUpdata")) {
+    ImgLogo1 = new forms::Image(this, QStringLiteral("ImgLogo1"));
+    const auto label = [this](const QString& name) {
+        auto* made = new forms::Label(this, name);
+        made->setAutoSize(true);
+        made->setFontName(QStringLiteral("宋体"));
+        return made;
+    };
+    Label4 = label(QStringLiteral("Label4"));
+    Label4->setForeColor(Qt::white);
+    Label3 = label(QStringLiteral("Label3"));
+    LblVer = label(QStringLiteral("LblVer"));
+    LblVer->setAutoSize(false);
+    Label1 = label(QStringLiteral("Label1"));
+    Label2 = label(QStringLiteral("Label2"));
+    Label2->setForeColor(QColor(255, 0, 0));
+    lblMove = new forms::Label(this, QStringLiteral("lblMove"));
+    Command1 = new qlvtButton(this, QStringLiteral("Command1"));
+    Timer1 = new forms::Timer(this, QStringLiteral("Timer1"));
+    Timer1->setEnabled(false);
+    Timer1->setInterval(100);
+
+    Timer1->onTimer = [this] { Timer1_Timer(); };
+    Command1->onClick = [this] { Command1_Click(); };
+    lblMove->onMouseDown = [this](int button, int, double, double) { lblMove_MouseDown(button); };
+}
+
+void FrmUpdata::formLoad() {
+    guarded(kLoadTag, [this] {
+        setTopmost(true);
+        if (auto icon = forms::loadPicture(uiPicturePath(QStringLiteral("l62011"))))
+            setIcon(*icon);
+        setCaption(QStringLiteral("全域岗位人员电脑应用技能测评练习系统"));
+        setWidth(5550 * gScaleX);
+        setHeight(3750 * gScaleY);
+        loadUiPicture(*this, QStringLiteral("l20069"));
+
+        lblMove->move(0, 0, 5580 * gScaleX, 540 * gScaleY);
+        ImgLogo1->move(120 * gScaleX, 90 * gScaleY);
+        loadUiPicture(*ImgLogo1, QStringLiteral("l20067"));
+        Label4->setFontSize(10 * gScaleX);
+        for (forms::Label* text : {Label3, LblVer, Label1})
+            text->setFontSize(9 * gScaleX);
+        Label2->setFontSize(14 * gScaleX);
+        Label4->move(600 * gScaleX, 150 * gScaleY);
+        Label4->setCaption(QStringLiteral("新版本检测——") + gSoftName);
+        Label3->move(360 * gScaleX, 960 * gScaleY);
+        Label3->setCaption(QStringLiteral("当前题库版本是："));
+        LblVer->move(1800 * gScaleX, Label3->Top(), 1935 * gScaleX, 255 * gScaleY);
+        LblVer->setCaption(gBankVersion);
+        // The server's version is shown once it is known.
+        Label1->move(Label3->Left(), 1440 * gScaleY);
+        Label1->setCaption(QStringLiteral("最新题库版本是："));
+        Label2->move(Label3->Left(), 1920 * gScaleY);
+        Label2->setCaption(platform::Settings::serverBase().isEmpty() ? kUpdateNoAddress : kUpdateChecking);
+        Command1->move(3480 * gScaleX, 2880 * gScaleY, 1350 * gScaleX, 450 * gScaleY);
+        loadUiPicture(*Command1, QStringLiteral("l20001"));
+        centreOnScreen();
+
+        // Hidden until the opener shows it; the check starts at the first tick.
+        Timer1->setEnabled(true);
+        // The home form's advert, fetched the same safe way as the bank files; whether it came
+        // does not matter here.
+        const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
+        if (!advert.isEmpty())
+            platform::downloadFile(advert, recordsFolder() + QStringLiteral("170100.mxy"));
+    });
+}
+
+void FrmUpdata::Timer1_Timer() {
+    setVisible(gUpdateByUser != 0);
+    Timer1->setEnabled(false);
+    TKUP();
+}
+
+void FrmUpdata::TKUP() {
+    guarded(kCheckTag, [this] { check(); });
+}
+
+void FrmUpdata::check() {
+    const QString listPath = moduleFolderPath() + updateDataFolderName() + u'/' + kListName + QStringLiteral(".txt");
+    const QUrl listUrl = updateServerUrl(listPath);
+    if (listUrl.isEmpty()) {
+        Label2->setCaption(kUpdateNoAddress);
+        return;
+    }
+    Label2->setCaption(kUpdateChecking);
+    const QString reply = getHtmlStr(QString::fromLatin1(listUrl.toEncoded()), kListWaitSeconds);
+    if (reply.startsWith(QStringLiteral("error")) || !reply.startsWith(QStringLiteral("20"))) {
+        Label2->setCaption(kUpdateNoServer);
+        return;
+    }
+    const QString serverVersion = reply.left(kVersionLength);
+    Label1->setCaption(QStringLiteral("最新题库版本是：") + serverVersion);
+    // Compared as text, character code by character code; an empty bank version is older than all.
+    if (serverVersion <= gBankVersion) {
+        Label2->setCaption(kUpdateUpToDate);
+        return;
+    }
+
+    // The entries are read from this download only: a copy left by an earlier check is never used.
+    const QString listFile = recordsFolder() + kListName + QStringLiteral(".mxy");
+    if (!platform::downloadFile(listUrl, listFile)) {
+        Label2->setCaption(kUpdateNoServer);
+        return;
+    }
+    hide();
+    if (forms::msgBox(QStringLiteral("题库有新文件，是否要进行升级？"), forms::vbYesNo | forms::vbQuestion,
+                      QStringLiteral("升级软件")) != forms::vbYes) {
+        // Unloaded, so that the next opening checks again.
+        unload();
+        return;
+    }
+
+    QByteArray listBytes;
+    QFile list(listFile);
+    if (list.open(QIODevice::ReadOnly))
+        listBytes = list.readAll();
+    else
+        raiseError(kCheckTag, kErrFileNotFound);
+    list.close();
+
+    int updated = 0;
+    int tried = 0;
+    for (const UpdateEntry& entry : parseUpdateList(listBytes).entries)
+        updateEntry(entry, updated, tried);
+
+    // The bank takes the new version only when every file came: otherwise the next check offers
+    // the update again.
+    if (updated == tried &&
+        !platform::TextFile::writeWholeBytes(gDataPath + kListName + QStringLiteral(".mxy"), listBytes))
+        raiseError(kCheckTag, kErrPathAccess);
+    forms::msgBox(QStringLiteral("已更新%1/%2文件。请重新打开软件！").arg(updated).arg(tried), forms::vbOKOnly);
+    // The external updater of the original installation belongs to another system: nothing
+    // downloaded is ever run.
+    endApplication();
+}
+
+void FrmUpdata::updateEntry(const UpdateEntry& entry, int& updated, int& tried) {
+    if (!entry.safe) {
+        ++tried;
+        raiseError(kCheckTag, kErrPathAccess, errorDescription(kErrPathAccess) + QStringLiteral(": ") + entry.name);
+        return;
+    }
+    const QString folder = localFolder(entry.folder);
+    // The bank was made on a file system that ignores case: an existing file of another case is the
+    // one to replace.
+    const QString local = platform::findFile(folder, entry.localName);
+    QString target = local;
+    if (entry.localName.compare(ownExecutableName(), Qt::CaseInsensitive) == 0) {
+        // Never over the running program: beside it, for whoever installs it by hand.
+        target = local + QStringLiteral("_bak");
+        if (!platform::TextFile::writeWhole(platform::programFolder() + QStringLiteral("/uprun.dll"), {target}))
+            raiseError(kCheckTag, kErrPathAccess);
+    }
+    if (localFileStamp(local) >= entry.stamp)
+        return;
+    QString remote = updateFolderText(entry.folder, updateDataFolderName()) + entry.remoteName;
+    remote.replace(u'\\', u'/');
+    if (platform::downloadFile(updateServerUrl(moduleFolderPath() + remote), target))
+        ++updated;
+    ++tried;
+}
+
+void FrmUpdata::Command1_Click() {
+    unload();
+}
+
+void FrmUpdata::lblMove_MouseDown(int button) {
+    if (button == 1)
+        beginDrag();
+}
+
+} // namespace shell

@@ -1,0 +1,132 @@
+#include "TestHttpServer.h"
+#include "platform/Download.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::TestHttpServer;
+
+namespace {
+
+const QByteArray kOld = "old contents\r\n";
+const QByteArray kNew = QByteArray("new contents ") + QByteArray(3000, 'n');
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void replacesOnlyWholeSuccess_data();
+    void replacesOnlyWholeSuccess();
+    void noProgressGivesUp();
+    void missingFolderFails();
+    void onlyWebAddresses();
+    void timersRunDuringTheWait();
+
+private:
+    std::unique_ptr<TestHttpServer> m_server;
+    std::unique_ptr<TestHttpServer> m_other;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDownload::init() {
+    m_server = std::make_unique<TestHttpServer>();
+    m_other = std::make_unique<TestHttpServer>();
+    QVERIFY(m_server->listen());
+    QVERIFY(m_other->listen());
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestDownload::replacesOnlyWholeSuccess_data() {
+    QTest::addColumn<QString>("how"); // answer, cut, moved-here, moved-host, moved-port
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("200 whole") << "answer" << 200 << true;
+    QTest::newRow("203 whole") << "answer" << 203 << true;
+    QTest::newRow("404 with a body") << "answer" << 404 << false;
+    QTest::newRow("500 with a body") << "answer" << 500 << false;
+    QTest::newRow("400 with a body") << "answer" << 400 << false;
+    QTest::newRow("304 not modified") << "answer" << 304 << false;
+    QTest::newRow("200 cut off halfway") << "cut" << 200 << false;
+    QTest::newRow("redirect on the same server") << "moved-here" << 302 << true;
+    QTest::newRow("redirect to another host name") << "moved-host" << 302 << false;
+    QTest::newRow("redirect to another port") << "moved-port" << 301 << false;
+}
+
+void TestDownload::replacesOnlyWholeSuccess() {
+    QFETCH(QString, how);
+    QFETCH(int, status);
+    QFETCH(bool, replaced);
+    const QString target = m_dir->filePath(QStringLiteral("288901.mxy"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kOld);
+    }
+    const QString path = QStringLiteral("/up/kwtmb/x/288901.rar");
+    m_server->answer(QStringLiteral("/moved.rar"), 200, kNew);
+    m_other->answer(path, 200, kNew);
+    if (how == u"answer") {
+        m_server->answer(path, status, kNew);
+    } else if (how == u"cut") {
+        m_server->cutOff(path, status, kNew, kNew.size() / 2);
+    } else {
+        QString location = QStringLiteral("/moved.rar");
+        if (how == u"moved-host")
+            location = QStringLiteral("http://localhost:%1%2").arg(m_server->port()).arg(path);
+        else if (how == u"moved-port")
+            location = m_other->base() + path;
+        m_server->answer(path, status, "moved", 0, "Location: " + location.toLatin1() + "\r\n");
+    }
+
+    QCOMPARE(platform::downloadFile(m_server->url(path), target), replaced);
+    QCOMPARE(contents(target), replaced ? kNew : kOld);
+    // Nothing but the target is left in its folder, whatever happened.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("288901.mxy")});
+    QVERIFY(m_other->requests().isEmpty());
+}
+
+void TestDownload::noProgressGivesUp() {
+    const QString target = m_dir->filePath(QStringLiteral("a.mxy"));
+    m_server->cutOff(QStringLiteral("/a.rar"), 200, kNew, 100, false);
+    QVERIFY(!platform::downloadFile(m_server->url(QStringLiteral("/a.rar")), target, 300));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestDownload::missingFolderFails() {
+    m_server->answer(QStringLiteral("/a.rar"), 200, kNew);
+    QVERIFY(
+        !platform::downloadFile(m_server->url(QStringLiteral("/a.rar")), m_dir->filePath(QStringLiteral("no/a.mxy"))));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("no"))));
+}
+
+void TestDownload::onlyWebAddresses() {
+    const QString target = m_dir->filePath(QStringLiteral("a.mxy"));
+    for (const char* url : {"file:///etc/hostname", "data:text/plain,hello", "ftp://127.0.0.1/x", ""})
+        QVERIFY2(!platform::downloadFile(QUrl(QString::fromLatin1(url)), target), url);
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestDownload::timersRunDuringTheWait() {
+    m_server->answer(QStringLiteral("/late.rar"), 200, kNew, 300);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start(20);
+    QVERIFY(
+        platform::downloadFile(m_server->url(QStringLiteral("/late.rar")), m_dir->filePath(QStringLiteral("late"))));
+    QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+}
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "tst_download.moc"
