@@ -56,6 +56,13 @@ QString ownExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
 }
 
+// Fetched the same safe way as the bank files; whether it came does not matter here.
+void downloadAdvert() {
+    const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
+    if (!advert.isEmpty())
+        platform::downloadFile(advert, recordsFolder() + QStringLiteral("170100.mxy"));
+}
+
 } // namespace
 
 QUrl updateServerUrl(const QString& path) {
@@ -149,11 +156,6 @@ void FrmUpdata::formLoad() {
 
         // Hidden until the opener shows it; the check starts at the first tick.
         Timer1->setEnabled(true);
-        // The home form's advert, fetched the same safe way as the bank files; whether it came
-        // does not matter here.
-        const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
-        if (!advert.isEmpty())
-            platform::downloadFile(advert, recordsFolder() + QStringLiteral("170100.mxy"));
     });
 }
 
@@ -161,6 +163,10 @@ void FrmUpdata::Timer1_Timer() {
     setVisible(gUpdateByUser != 0);
     Timer1->setEnabled(false);
     TKUP();
+    // The home form's advert comes after the check, so that a slow advert server never holds the
+    // load or the check up; the home form reads it at its next build.
+    if (!applicationEnding())
+        guarded(kLoadTag, [] { downloadAdvert(); });
 }
 
 void FrmUpdata::TKUP() {

@@ -16,12 +16,12 @@ namespace shell {
 
 struct UpdateEntry;
 
-// The question-bank update dialog. The home form's update button shows it (not modal). Its load
-// downloads the advert; one tick of Timer1 later TKUP asks the update server for its list and, when
-// the list is newer than the bank and the user agrees, downloads every listed file newer than the
-// local copy, makes the list the bank's version file, reports the count and ends the application.
-// When nothing is newer or the server cannot be reached the dialog stays open, saying so, until the
-// user closes it.
+// The question-bank update dialog. The home form's update button shows it (not modal). One tick of
+// Timer1 after its load TKUP asks the update server for its list and, when the list is newer than
+// the bank and the user agrees, downloads every listed file newer than the local copy, makes the
+// list the bank's version file, reports the count and ends the application. When nothing is newer
+// or the server cannot be reached the dialog stays open, saying so, until the user closes it. After
+// the check the tick downloads the home form's advert.
 //
 // Every download goes to a temporary file beside its target and replaces the target only when it
 // arrived whole with a 2xx status (platform::downloadFile). Names from the list become paths only

@@ -216,8 +216,8 @@ void TestFrmUpdata::looksBeforeTheCheck() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     click(dialog.Command1);
     QVERIFY(!forms::isLoaded<FrmUpdata>());
-    // Nothing was asked for but the advert, since the timer never ticked.
-    QCOMPARE(m_server->requests(), QStringList{kAdvertPath});
+    // Nothing was asked for, since the timer never ticked.
+    QVERIFY(m_server->requests().isEmpty());
 }
 
 void TestFrmUpdata::check_data() {
@@ -311,8 +311,9 @@ void TestFrmUpdata::advert() {
         m_server->cutOff(kAdvertPath, 200, fresh, 1000);
     else
         m_server->answer(kAdvertPath, how.toInt(), fresh);
-    forms::form<FrmUpdata>();
-    QCOMPARE(m_server->requests(), QStringList{kAdvertPath});
+    serveList(kBank, {});
+    openAndTick();
+    QCOMPARE(m_server->requests(), (QStringList{kListPath, kAdvertPath}));
     QCOMPARE(files().value(QStringLiteral("ksdata/170100.mxy")), replaced ? fresh : old);
     QCOMPARE(files().keys().filter(QStringLiteral("ksdata/")), QStringList{QStringLiteral("ksdata/170100.mxy")});
 }
