@@ -26,6 +26,7 @@ namespace {
 const QString kLoadTag = QStringLiteral("upload");
 const QString kCheckTag = QStringLiteral("tkup");
 const QString kListName = QStringLiteral("288895");
+const QString kLatestCaption = QStringLiteral("最新题库版本是：");
 constexpr int kListWaitSeconds = 2;
 constexpr int kVersionLength = 12;
 
@@ -147,7 +148,7 @@ void FrmUpdata::formLoad() {
         LblVer->setCaption(gBankVersion);
         // The server's version is shown once it is known.
         Label1->move(Label3->Left(), 1440 * gScaleY);
-        Label1->setCaption(QStringLiteral("最新题库版本是："));
+        Label1->setCaption(kLatestCaption);
         Label2->move(Label3->Left(), 1920 * gScaleY);
         Label2->setCaption(platform::Settings::serverBase().isEmpty() ? kUpdateNoAddress : kUpdateChecking);
         Command1->move(3480 * gScaleX, 2880 * gScaleY, 1350 * gScaleX, 450 * gScaleY);
@@ -187,7 +188,7 @@ void FrmUpdata::check() {
         return;
     }
     const QString serverVersion = reply.left(kVersionLength);
-    Label1->setCaption(QStringLiteral("最新题库版本是：") + serverVersion);
+    Label1->setCaption(kLatestCaption + serverVersion);
     // Compared as text, character code by character code; an empty bank version is older than all.
     if (serverVersion <= gBankVersion) {
         Label2->setCaption(kUpdateUpToDate);
@@ -210,7 +211,8 @@ void FrmUpdata::check() {
 
     QByteArray listBytes;
     QFile list(listFile);
-    if (list.open(QIODevice::ReadOnly))
+    const bool listRead = list.open(QIODevice::ReadOnly);
+    if (listRead)
         listBytes = list.readAll();
     else
         raiseError(kCheckTag, kErrFileNotFound);
@@ -222,13 +224,13 @@ void FrmUpdata::check() {
         updateEntry(entry, updated, tried);
 
     // The bank takes the new version only when every file came: otherwise the next check offers
-    // the update again.
-    if (updated == tried &&
+    // the update again. A list that could not be read names no version at all.
+    if (listRead && updated == tried &&
         !platform::TextFile::writeWholeBytes(gDataPath + kListName + QStringLiteral(".mxy"), listBytes))
         raiseError(kCheckTag, kErrPathAccess);
     forms::msgBox(QStringLiteral("已更新%1/%2文件。请重新打开软件！").arg(updated).arg(tried), forms::vbOKOnly);
-    // The external updater of the original installation belongs to another system: nothing
-    // downloaded is ever run.
+    // The external updater "qlitpk.rar" that older installations started is a program for another
+    // system: nothing downloaded is ever run.
     endApplication();
 }
 
