@@ -32,15 +32,15 @@ bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
 
-    QNetworkRequest request(url);
+    QNetworkRequest request = plainRequest(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::UserVerifiedRedirectPolicy));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QPointer<QNetworkReply> reply = manager->get(request);
     if (!reply)
         return false;
 
     QEventLoop loop;
     bool written = true;
+    qint64 received = 0;
     QTimer stall;
     stall.setSingleShot(true);
     QObject::connect(&stall, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -54,6 +54,7 @@ bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         progress();
         const QByteArray chunk = reply->readAll();
+        received += chunk.size();
         if (written && file.write(chunk) != chunk.size())
             written = false;
     });
@@ -67,10 +68,12 @@ bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
         QObject::disconnect(reply, nullptr, &loop, nullptr);
         if (reply->isFinished()) {
             const QByteArray rest = reply->readAll();
+            received += rest.size();
             if (written && file.write(rest) != rest.size())
                 written = false;
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            complete = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+            complete = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 &&
+                       hasWholeBody(*reply, received);
         } else {
             reply->abort();
         }

@@ -44,10 +44,9 @@ public:
         if (seconds < 0 || !isWebUrl(url) || !manager)
             return result;
 
-        QNetworkRequest request(url);
-        // One plain GET: a redirection is a reply like any other, and nothing comes from a cache.
+        // One plain GET: a redirection is a reply like any other.
+        QNetworkRequest request = plainRequest(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::ManualRedirectPolicy));
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         const qint64 sentAt = QDateTime::currentMSecsSinceEpoch();
         const QPointer<QNetworkReply> reply = manager->get(request);
         if (!reply)
@@ -64,7 +63,7 @@ public:
         // A connection that fails without a reply does not end the wait: an unreachable server costs
         // the whole time-out, like one that never answers.
         QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
-            if (reply && isWholeReply(*reply)) {
+            if (reply && isWholeReply(*reply) && hasWholeBody(*reply, reply->bytesAvailable())) {
                 answered = true;
                 loop.quit();
             }

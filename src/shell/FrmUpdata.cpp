@@ -28,7 +28,6 @@ const QString kCheckTag = QStringLiteral("tkup");
 const QString kListName = QStringLiteral("288895");
 const QString kLatestCaption = QStringLiteral("最新题库版本是：");
 constexpr int kListWaitSeconds = 2;
-constexpr int kVersionLength = 12;
 
 QString recordsFolder() {
     return platform::programFolder() + QStringLiteral("/ksdata/");
@@ -187,7 +186,7 @@ void FrmUpdata::check() {
         Label2->setCaption(kUpdateNoServer);
         return;
     }
-    const QString serverVersion = reply.left(kVersionLength);
+    const QString serverVersion = reply.left(kUpdateVersionLength);
     Label1->setCaption(kLatestCaption + serverVersion);
     // Compared as text, character code by character code; an empty bank version is older than all.
     if (serverVersion <= gBankVersion) {

@@ -9,9 +9,7 @@ namespace {
 
 constexpr int kEntryMinLength = 19;
 constexpr int kStampColumn = 1; // 0-based: column 2
-constexpr int kStampLength = 12;
 constexpr int kNameColumn = 13; // 0-based: column 14
-constexpr int kVersionLength = 12;
 
 bool folderOfKind(QChar kind, UpdateFolder& folder) {
     switch (kind.unicode()) {
@@ -72,7 +70,7 @@ QString updateFolderText(UpdateFolder folder, const QString& dataFolderName) {
 UpdateList parseUpdateList(const QStringList& lines) {
     UpdateList list;
     if (!lines.isEmpty())
-        list.version = platform::trimSpaces(lines.first()).left(kVersionLength);
+        list.version = platform::trimSpaces(lines.first()).left(kUpdateVersionLength);
     UpdateFolder folder = UpdateFolder::Program;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = platform::trimSpaces(lines[i]);
@@ -83,7 +81,7 @@ UpdateList parseUpdateList(const QStringList& lines) {
         entry.kind = line.at(0);
         folderOfKind(entry.kind, folder);
         entry.folder = folder;
-        entry.stamp = line.mid(kStampColumn, kStampLength);
+        entry.stamp = line.mid(kStampColumn, kUpdateVersionLength);
         entry.name = line.mid(kNameColumn);
         entry.localName = entry.name.contains(u'.') ? entry.name : entry.name + QStringLiteral(".mxy");
         entry.remoteName = remoteNameOf(entry.name);

@@ -47,6 +47,9 @@ bool isSafeUpdateName(QStringView name);
 // mirrors under the module folder; `dataFolderName` is the bank folder's own name.
 QString updateFolderText(UpdateFolder folder, const QString& dataFolderName);
 
+// Versions and stamps are twelve characters long.
+inline constexpr int kUpdateVersionLength = 12;
+
 // The stamp of a file that does not exist: older than every listed stamp.
 inline const QString kMissingFileStamp = QStringLiteral("190011011030");
 

@@ -49,9 +49,9 @@ QString finalMessage(const QString& counts) {
 }
 
 // A file given as "relative path" or "relative path@YYYYMMDDHHMM" (its last-write minute).
-QPair<QString, QString> pathAndStamp(const QString& spec) {
-    const int at = spec.lastIndexOf(u'@');
-    return at < 0 ? qMakePair(spec, QString()) : qMakePair(spec.left(at), spec.mid(at + 1));
+QPair<QString, QString> pathAndStamp(const QString& item) {
+    const int at = item.lastIndexOf(u'@');
+    return at < 0 ? qMakePair(item, QString()) : qMakePair(item.left(at), item.mid(at + 1));
 }
 
 void click(QWidget* widget) {
@@ -408,12 +408,12 @@ void TestFrmUpdata::update() {
     QFETCH(QStringList, extra);
     QFETCH(QString, counts);
     QFETCH(bool, versionReplaced);
-    for (const QString& spec : local) {
-        const auto [path, stamp] = pathAndStamp(spec);
+    for (const QString& item : local) {
+        const auto [path, stamp] = pathAndStamp(item);
         writeFile(path, "old", stamp);
     }
-    for (const QString& spec : served) {
-        const auto [path, how] = pathAndStamp(spec);
+    for (const QString& item : served) {
+        const auto [path, how] = pathAndStamp(item);
         const QString target = kModuleFolder + path;
         const QByteArray body = "new:" + path.toLatin1() + QByteArray(1500, '.');
         if (how == u"cut")
@@ -424,13 +424,13 @@ void TestFrmUpdata::update() {
     serveList(kServer, entries);
     const QByteArray list = gbkLines(QStringList{kServer} + entries);
     QMap<QString, QByteArray> expected = files();
-    for (const QString& spec : written) {
-        const QString path = spec.section(u'<', 0, 0);
-        expected.insert(path, "new:" + spec.section(u'<', 1).toLatin1() + QByteArray(1500, '.'));
+    for (const QString& item : written) {
+        const QString path = item.section(u'<', 0, 0);
+        expected.insert(path, "new:" + item.section(u'<', 1).toLatin1() + QByteArray(1500, '.'));
     }
-    for (const QString& spec : extra)
-        expected.insert(spec.section(u'=', 0, 0),
-                        spec.section(u'=', 1).replace(QStringLiteral("{app}"), app()).toUtf8());
+    for (const QString& item : extra)
+        expected.insert(item.section(u'=', 0, 0),
+                        item.section(u'=', 1).replace(QStringLiteral("{app}"), app()).toUtf8());
     expected.insert(QStringLiteral("ksdata/288895.mxy"), list);
     if (versionReplaced)
         expected.insert(QStringLiteral("tk/288895.mxy"), list);
