@@ -140,8 +140,12 @@ private:
 };
 
 // The bank's module number, read from line 1 of its module-check file the way the data's numbers
-// are read; a missing or empty file reads 0, a number too large for the check -1.
-int bankModuleNumber();
+// are read; a missing or empty file reads 0. It is compared as read: "7.4" is not module 7.
+double bankModuleNumber();
+
+// The units the unit page offers and random papers draw from: the bank's, up to the 20 that have
+// rows on the page and files to practise from.
+int offeredUnitCount();
 
 // Unit row caption: the unit's number, ".", its name, cut to 25 display columns (a character GBK
 // writes in two bytes takes two) and filled to them.

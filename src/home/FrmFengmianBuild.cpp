@@ -55,11 +55,8 @@ void picture(shell::qlvtButton* button, const QString& id) {
 
 } // namespace
 
-int bankModuleNumber() {
-    const QString line = firstLine(bankFile(kModuleCheckFile));
-    bool ok = true;
-    const int n = platform::toInt(platform::val(line), &ok);
-    return ok ? n : -1;
+double bankModuleNumber() {
+    return platform::val(firstLine(bankFile(kModuleCheckFile)));
 }
 
 void FrmFengmian::FengMainCsh() {

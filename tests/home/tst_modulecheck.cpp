@@ -14,18 +14,19 @@ class TestModuleCheck : public QObject {
 private slots:
     void bankModuleNumber_data() {
         QTest::addColumn<QStringList>("file"); // empty list: no file
-        QTest::addColumn<int>("number");
-        QTest::newRow("digits") << QStringList{"12"} << 12;
-        QTest::newRow("trailing blank") << QStringList{"12 "} << 12;
-        QTest::newRow("blank between") << QStringList{"1 2"} << 12;
-        QTest::newRow("letters after") << QStringList{"12abc"} << 12;
-        QTest::newRow("hexadecimal") << QStringList{"&HC"} << 12;
-        QTest::newRow("empty line") << QStringList{""} << 0;
-        QTest::newRow("no file") << QStringList{} << 0;
+        QTest::addColumn<double>("number");
+        QTest::newRow("digits") << QStringList{"12"} << 12.0;
+        QTest::newRow("trailing blank") << QStringList{"12 "} << 12.0;
+        QTest::newRow("blank between") << QStringList{"1 2"} << 12.0;
+        QTest::newRow("letters after") << QStringList{"12abc"} << 12.0;
+        QTest::newRow("hexadecimal") << QStringList{"&HC"} << 12.0;
+        QTest::newRow("a fraction stays as read") << QStringList{"7.4"} << 7.4;
+        QTest::newRow("empty line") << QStringList{""} << 0.0;
+        QTest::newRow("no file") << QStringList{} << 0.0;
     }
     void bankModuleNumber() {
         QFETCH(QStringList, file);
-        QFETCH(int, number);
+        QFETCH(double, number);
         TempProgramFolder dir;
         gDataPath = dir.path() + "/tk/";
         if (!file.isEmpty())
@@ -34,6 +35,7 @@ private slots:
     }
 
     // A matching bank opens the home form with its version; the bank of another module ends the run.
+    // The number is compared as it is read, so 7.4 is another module than 7.
     void homeFormLoad() {
         TempProgramFolder dir;
         gDataPath = dir.path() + "/tk/";
@@ -46,7 +48,7 @@ private slots:
         QVERIFY(!applicationEnding());
         home.unload();
 
-        dir.write("tk/288899.mxy", {"8"});
+        dir.write("tk/288899.mxy", {"7.4"});
         forms::form<home::FrmFengmian>();
         QVERIFY(applicationEnding());
     }
