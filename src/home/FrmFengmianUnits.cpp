@@ -18,6 +18,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace home {
 
 using namespace shell;
@@ -27,6 +29,8 @@ namespace {
 constexpr int kUnitsPerGroup = 10;
 constexpr int kFirstUnitRow = 50;
 constexpr int kLastUnitRow = 69;
+// The page has a row for 20 units, and only units 0 to 19 have files to practise from.
+constexpr int kPageUnits = kLastUnitRow - kFirstUnitRow + 1;
 constexpr double kBarBase = 5550;       // the bars stand on this line
 constexpr double kBarFullHeight = 3570; // a bar of the whole count
 constexpr double kBarWidth = 900;
@@ -60,6 +64,10 @@ int displayColumns(QChar c) {
 }
 
 } // namespace
+
+int offeredUnitCount() {
+    return std::clamp(session::gUnitCount, 0, kPageUnits);
+}
 
 QString unitRowCaption(int unit, const QString& name) {
     const QString source = QString::number(unit + 1) + u'.' + name + QString(71, u' ');
@@ -154,11 +162,11 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     }
     ClickBotn[48]->setEnabled(true);
     ClickBotn[47]->setCaption(QStringLiteral("1-10单元"));
-    ClickBotn[48]->setCaption(QStringLiteral("11-%1单元").arg(session::gUnitCount));
-    if (session::gUnitCount <= kUnitsPerGroup) {
+    ClickBotn[48]->setCaption(QStringLiteral("11-%1单元").arg(offeredUnitCount()));
+    if (offeredUnitCount() <= kUnitsPerGroup) {
         ClickBotn[48]->setEnabled(false);
         ClickBotn[48]->setCaption(QString());
-        ClickBotn[47]->setCaption(QStringLiteral("1-%1单元").arg(session::gUnitCount));
+        ClickBotn[47]->setCaption(QStringLiteral("1-%1单元").arg(offeredUnitCount()));
     }
 
     ImgUnitGezi->move(2730 * gScaleX, 1680 * gScaleY);
@@ -201,8 +209,8 @@ void FrmFengmian::openUnitPage() {
         if (notLearned / total > 0.2)
             break;
     }
-    if (u > session::gUnitCount - 1)
-        u = session::gUnitCount - 1;
+    if (u > offeredUnitCount() - 1)
+        u = offeredUnitCount() - 1;
     ClickBotn_Click(kFirstUnitRow + u);
     PicAd->setVisible(true);
 }
@@ -212,7 +220,7 @@ void FrmFengmian::showUnitGroup(int group) {
     loadUiPicture(*ClickBotn[48], group == 1 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
     for (int i = kFirstUnitRow; i <= kLastUnitRow; ++i)
         ClickBotn[i]->setVisible((i - kFirstUnitRow) / kUnitsPerGroup == group);
-    for (int i = kFirstUnitRow + std::max(0, session::gUnitCount); i <= kLastUnitRow; ++i)
+    for (int i = kFirstUnitRow + offeredUnitCount(); i <= kLastUnitRow; ++i)
         ClickBotn[i]->setVisible(false);
 }
 
@@ -222,7 +230,7 @@ void FrmFengmian::showUnitFigures(int Index) {
     double notLearned = 0;
     if (Index == 49) {
         LblUnitDQCAP[1]->setCaption(QStringLiteral("所有题库中题目"));
-        for (int u = 0; u < session::gUnitCount && u < kUnitRows; ++u) {
+        for (int u = 0; u < offeredUnitCount(); ++u) {
             total += column(u, 2);
             notLearned += column(u, 3);
         }

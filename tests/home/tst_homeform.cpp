@@ -312,6 +312,10 @@ private slots:
         QCOMPARE(form.ImgUnitD->Top() + form.ImgUnitD->Height(), 5550.0);
         QCOMPARE(form.ImgUnitC->Top() + form.ImgUnitC->Height(), 5550.0);
         QCOMPARE(form.LblUnitDQCAP[3]->Top(), form.ImgUnitD->Top() - 240);
+        // The page has rows for 20 units; the 21st is never offered, so its search ends at the 20th.
+        QTest::newRow("21 units, the first 20 learned: the 20th")
+            << QStringList{"0121", QStringLiteral("01").repeated(21), "0101"}
+            << (QStringList(20, "T") << "F") << 19;
         QCOMPARE(disabled(form, 49, 69), QList<int>{index});
         QCOMPARE(form.ClickBotn[50]->Caption(), home::unitRowCaption(0, QStringLiteral("单元1")));
     }
@@ -338,6 +342,9 @@ private slots:
         form.ClickBotn_Click(16);
         QCOMPARE(form.SelectedUnit, unit);
         QCOMPARE(disabled(form, 49, 69), QList<int>{50 + unit});
+        QTest::newRow("21 units: the second group ends at 20")
+            << 21 << 48 << "1-10单元"
+            << "11-20单元" << true << 10 << QList<int>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
     }
 
     void unitGroups_data() {
