@@ -378,8 +378,8 @@ void FrmFengmian::TimFH_Timer() {
 
 // Session start
 
-void FrmFengmian::InitShiTi(const QString& btShuJu, int nBTTS) {
-    home::InitShiTi(btShuJu, nBTTS);
+bool FrmFengmian::InitShiTi(const QString& btShuJu, int nBTTS) {
+    return home::InitShiTi(btShuJu, nBTTS);
 }
 
 void FrmFengmian::startLianXi() {

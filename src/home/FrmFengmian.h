@@ -43,8 +43,9 @@ public:
     // Practises the questions answered wrongly in the last examination of paper slot Index.
     void LblShiJuanCCC_Click(int Index);
 
-    // Builds session slot nBTTS from a code list (see SessionSlot.h).
-    void InitShiTi(const QString& btShuJu, int nBTTS);
+    // Builds session slot nBTTS from a code list (see SessionSlot.h); false when the slot could not
+    // be written whole.
+    bool InitShiTi(const QString& btShuJu, int nBTTS);
     // Opens the session the starter has filled: its files and tables, then this form closes and
     // the session's windows open. A session whose index file cannot be read is not opened.
     void startLianXi();

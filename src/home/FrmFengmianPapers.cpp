@@ -260,8 +260,7 @@ void FrmFengmian::startPaper(int Index) {
     }
     const int kind = slot < kFirstRandomSlot ? session::kKindFixedPaper : session::kKindRandomPaper;
     const int set = slot < kFirstRandomSlot ? slot : kWorkSlot - session::kKindRandomPaper;
-    InitShiTi(*line, kind + set);
-    if (gQuestionCount <= 0)
+    if (!InitShiTi(*line, kind + set) || gQuestionCount <= 0)
         return;
     gPaperSlot = slot;
     gSessionKind = kind;
@@ -288,8 +287,7 @@ void FrmFengmian::LblShiJuanCCC_Click(int Index) {
             QlMsgBox::Icon::Question);
         return;
     }
-    InitShiTi(list, kWorkSlot);
-    if (gQuestionCount <= 0)
+    if (!InitShiTi(list, kWorkSlot) || gQuestionCount <= 0)
         return;
     gPaperSlot = Index;
     gSessionMode = kModePractice;

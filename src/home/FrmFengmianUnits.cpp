@@ -322,8 +322,7 @@ void FrmFengmian::startUnitPractice() {
     }
     gSessionMode = kModePractice;
     gQuestionNo = 1;
-    InitShiTi(list, kWorkSlot);
-    if (gQuestionCount <= 0)
+    if (!InitShiTi(list, kWorkSlot) || gQuestionCount <= 0)
         return;
     gSessionKind = learned ? session::kKindUnitLearned : session::kKindUnitNotLearned;
     gSetNo = kWorkSlot - gSessionKind;

@@ -68,7 +68,7 @@ QString codeText(int code) {
     return QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
 }
 
-void InitShiTi(const QString& btShuJu, int nBTTS) {
+bool InitShiTi(const QString& btShuJu, int nBTTS) {
     std::map<int, std::optional<UnitFiles>> units;
     QStringList slotIndex, slotSteps;
     int copied = 0;
@@ -103,10 +103,15 @@ void InitShiTi(const QString& btShuJu, int nBTTS) {
     }
     engine::gQuestionCount = copied;
 
-    if (!platform::TextFile::writeWhole(stepsFilePath(nBTTS), slotSteps))
+    const auto write = [](const QString& path, const QStringList& lines) {
+        if (platform::TextFile::writeWhole(path, lines))
+            return true;
         shell::raiseError(kTag, shell::kErrPathAccess);
-    if (!platform::TextFile::writeWhole(indexFilePath(nBTTS), slotIndex))
-        shell::raiseError(kTag, shell::kErrPathAccess);
+        return false;
+    };
+    const bool steps = write(stepsFilePath(nBTTS), slotSteps);
+    const bool index = write(indexFilePath(nBTTS), slotIndex);
+    return steps && index;
 }
 
 } // namespace home

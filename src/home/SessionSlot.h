@@ -36,7 +36,8 @@ QString codeText(int code);
 // Question 00 of a unit stands for its question 1; a number past the unit's end for its last one.
 // A code whose unit files are missing is left out whole, so that line k of the slot's index file,
 // the k-th block of its steps file and gQuestionCodes(k) always belong together. Failures are
-// reported with the tag "initshiti" and the build goes on; both slot files exist afterwards.
-void InitShiTi(const QString& btShuJu, int nBTTS);
+// reported with the tag "initshiti" and the build goes on. Returns false when a slot file could not
+// be written whole: the slot may then hold another session's files, so no session may start on it.
+bool InitShiTi(const QString& btShuJu, int nBTTS);
 
 } // namespace home

@@ -7,6 +7,7 @@
 #include "session/SessionState.h"
 #include "shell/App.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace engine;
@@ -176,6 +177,29 @@ private slots:
         }
         QCOMPARE(m_opened, QList<bool>{});
         QVERIFY(forms::isLoaded<FrmFengmian>());
+    }
+
+    // A slot that cannot be written whole would leave the files of an earlier session in its place:
+    // no session starts, and the failure is reported.
+    void unwritableSlot_data() {
+        QTest::addColumn<Start>("how");
+        QTest::addColumn<QString>("blocked"); // slot file made impossible to replace
+        QTest::newRow("learned questions, index file") << Start::UnitLearned << "288869";
+        QTest::newRow("not-learned questions, steps file") << Start::UnitNotLearned << "288819";
+        QTest::newRow("fixed paper in slot 1") << Start::FixedPaper << "288851";
+        QTest::newRow("kept random paper") << Start::RandomPaper << "288869";
+        QTest::newRow("wrong questions of paper 0") << Start::PaperWrong << "288819";
+    }
+    void unwritableSlot() {
+        QFETCH(Start, how);
+        QFETCH(QString, blocked);
+        // A folder in the file's place: no file can be renamed over it, whoever runs the test.
+        QVERIFY(QDir().mkpath(m_bank->bankPath(blocked) + "/held"));
+        shell::gErrProcName.clear();
+        start(how);
+        QCOMPARE(m_opened, QList<bool>{});
+        QVERIFY(forms::isLoaded<FrmFengmian>());
+        QCOMPARE(shell::gErrProcName, QStringLiteral("initshiti"));
     }
 
     void notices_data() {
