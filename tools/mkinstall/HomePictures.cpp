@@ -556,6 +556,66 @@ QImage chartTitlePicture() {
     return image;
 }
 
+// The flagged and wrong-question pages' own picture, the whole page: a card with the page's title,
+// the row texts around the places where the form puts the check buttons (385, 149 and 385, 179),
+// the two count labels (476, 159 and 476, 189), the start button (592, 154) and the clear button
+// (416, 220), and a few lines on how the page works.
+QImage reviewPagePicture(const QImage& page, bool flagged) {
+    QImage image = page.copy();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF card(24.5, 20.5, 751, 384);
+    p.setPen(QPen(QColor(0xb4, 0xcb, 0xea), 1));
+    p.setBrush(vertical(card, Qt::white, QColor(0xf2, 0xf7, 0xfe)));
+    p.drawRoundedRect(card, 10, 10);
+
+    const QColor accent = flagged ? QColor(0x74, 0x44, 0xc8) : QColor(0xd8, 0x38, 0x24);
+    p.setPen(Qt::NoPen);
+    p.setBrush(flagged ? QColor(0xee, 0xe6, 0xfc) : QColor(0xfc, 0xe8, 0xe4));
+    p.drawEllipse(QRectF(56, 60, 128, 128));
+    paintGlyph(p, QRectF(80, 84, 80, 80), flagged ? Glyph::Star : Glyph::Wrong, accent, Qt::white);
+
+    const QColor body(0x34, 0x44, 0x64);
+    text(p, QRectF(220, 40, 400, 36), Qt::AlignVCenter | Qt::AlignLeft,
+         flagged ? QStringLiteral("收藏题目") : QStringLiteral("错题复习"), 24, true, kInk);
+    text(p, QRectF(220, 80, 540, 40), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap,
+         flagged ? QStringLiteral("练习或考试时单击题目栏上的“收藏”，题目就收进这里，随时可以拿出来再练。")
+                 : QStringLiteral("模拟考试中没有做对的题目会自动收进错题本，反复练到会做为止。"),
+         13, false, body);
+
+    p.setPen(QPen(QColor(0xd4, 0xe0, 0xf2), 1));
+    p.drawLine(QPointF(220, 132.5), QPointF(740, 132.5));
+    text(p, QRectF(220, 149, 160, 30), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("练习的题目："), 13, true,
+         kInk);
+    for (int row = 0; row < 2; ++row)
+        text(p, QRectF(518, 149 + 30 * row, 40, 30), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("题"), 13, false,
+             body);
+    text(p, QRectF(220, 220, 190, 25), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("清除勾选的题目："), 13, true,
+         kInk);
+    p.setPen(QPen(QColor(0xd4, 0xe0, 0xf2), 1));
+    p.drawLine(QPointF(220, 258.5), QPointF(740, 258.5));
+
+    const QStringList tips =
+        flagged ? QStringList{QStringLiteral("勾选“未复习”、“已复习”或两项都勾选，再单击“开始练习”。"),
+                              QStringLiteral("练习中做对的收藏题目记为“已复习”，下次可以只练未复习的。"),
+                              QStringLiteral("单击“清除”把勾选的一组题目从收藏中删去。"),
+                              QStringLiteral("一次练习最多 500 道题。")}
+                : QStringList{QStringLiteral("勾选“未复习”、“已复习”或两项都勾选，再单击“开始练习”。"),
+                              QStringLiteral("练习中做对的错题记为“已复习”，下次可以只练未复习的。"),
+                              QStringLiteral("单击“清除”把勾选的一组题目从错题本中删去。"),
+                              QStringLiteral("一次练习最多 500 道题。")};
+    qreal y = 272;
+    for (const QString& tip : tips) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawEllipse(QPointF(232, y + 9), 3, 3);
+        text(p, QRectF(242, y, 500, 20), Qt::AlignVCenter | Qt::AlignLeft, tip, 13, false, body);
+        y += 28;
+    }
+    return image;
+}
+
 QImage paperBoxPicture() {
     QImage image = xp::newImage(kPaperBox);
     QPainter p(&image);
@@ -842,8 +902,8 @@ QImage studyMode(const Places& at, const QRect& place, const QString& caption, b
     });
 }
 
-QImage checkButton(const Places& at, const QRect& place, const QString& caption, bool ticked) {
-    return stripOn(at.page, place, [&](QPainter& p, const QRectF& r, ButtonFrame state) {
+QImage checkButton(const QImage& under, const QRect& place, const QString& caption, bool ticked) {
+    return stripOn(under, place, [&](QPainter& p, const QRectF& r, ButtonFrame state) {
         const bool disabled = state == ButtonFrame::Disabled;
         optionBack(p, r, state);
         const QRectF box(r.left() + 6, r.center().y() - 7, 14, 14);
@@ -886,6 +946,9 @@ void writeHomePictures(InstallFolder& out) {
     out.writePicture(QStringLiteral("l20064"), chartTitlePicture());
     out.writePicture(QStringLiteral("l20065"), at.paperBox);
     out.writePicture(QStringLiteral("l20066"), randomIntroPicture());
+    const QImage reviewPages[] = {reviewPagePicture(at.page, true), reviewPagePicture(at.page, false)};
+    out.writePicture(QStringLiteral("l20057"), reviewPages[0]);
+    out.writePicture(QStringLiteral("l20058"), reviewPages[1]);
     out.writePicture(QStringLiteral("9l0015"), handPointer());
 
     // The cover: two large buttons (the four-button cover puts the other two beside them).
@@ -927,14 +990,14 @@ void writeHomePictures(InstallFolder& out) {
                                                             QStringLiteral("开始学习"), 16, 8, Glyph::Book));
     out.writePicture(QStringLiteral("l20021"),
                      glossyButton(at.page, QRect(650, 390, 120, 40), kGreen, QStringLiteral("生成随机试卷"), 14, 8));
-    out.writePicture(QStringLiteral("l20022"), glossyButton(at.page, QRect(592, 154, 120, 40), kGreen,
+    out.writePicture(QStringLiteral("l20022"), glossyButton(reviewPages[0], QRect(592, 154, 120, 40), kGreen,
                                                             QStringLiteral("开始练习"), 16, 8, Glyph::Star));
     out.writePicture(QStringLiteral("l20023"),
-                     glossyButton(at.page, QRect(416, 220, 80, 25), kGrey, QStringLiteral("清除"), 13, 5));
-    out.writePicture(QStringLiteral("l20024"), glossyButton(at.page, QRect(592, 154, 120, 40), kGreen,
+                     glossyButton(reviewPages[0], QRect(416, 220, 80, 25), kGrey, QStringLiteral("清除"), 13, 5));
+    out.writePicture(QStringLiteral("l20024"), glossyButton(reviewPages[1], QRect(592, 154, 120, 40), kGreen,
                                                             QStringLiteral("开始练习"), 16, 8, Glyph::Wrong));
     out.writePicture(QStringLiteral("l20025"),
-                     glossyButton(at.page, QRect(416, 220, 80, 25), kGrey, QStringLiteral("清除"), 13, 5));
+                     glossyButton(reviewPages[1], QRect(416, 220, 80, 25), kGrey, QStringLiteral("清除"), 13, 5));
 
     // Paper tabs and help topics on the page columns.
     const struct {
@@ -967,8 +1030,9 @@ void writeHomePictures(InstallFolder& out) {
     const QString filters[] = {QStringLiteral("未复习"), QStringLiteral("已复习")};
     for (int k = 0; k < 4; ++k) {
         const QRect place(385, 149 + 30 * (k % 2), 80, 30);
-        out.writePicture(QStringLiteral("l200%1").arg(40 + k), checkButton(at, place, filters[k % 2], false));
-        out.writePicture(QStringLiteral("l200%1").arg(90 + k), checkButton(at, place, filters[k % 2], true));
+        const QImage& page = reviewPages[k / 2];
+        out.writePicture(QStringLiteral("l200%1").arg(40 + k), checkButton(page, place, filters[k % 2], false));
+        out.writePicture(QStringLiteral("l200%1").arg(90 + k), checkButton(page, place, filters[k % 2], true));
     }
 
     // The paper rows' start buttons, on their boxes.

@@ -12,6 +12,7 @@
 #include "ContextMenuFile.h"
 #include "DialogPictures.h"
 #include "ExamPictures.h"
+#include "HelpPages.h"
 #include "HomePictures.h"
 #include "InstallFolder.h"
 #include "ProductFiles.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         mkinstall::writeBarPictures(out);
         mkinstall::writeExamPictures(out);
         mkinstall::writeHomePictures(out);
+        mkinstall::writeHelpPages(out);
         mkinstall::writeSampleBank(out);
         mkinstall::writeContextMenuFile(out);
         chromeOk = mkinstall::writeChromePictures(out);
