@@ -2,6 +2,7 @@
 
 #include "FrmFengmian.h"
 
+#include "Guarded.h"
 #include "HomeFiles.h"
 #include "HomeGlobals.h"
 #include "SessionSlot.h"
@@ -11,6 +12,7 @@
 #include "forms/Picture.h"
 #include "forms/Timer.h"
 #include "forms/Twips.h"
+#include "forms/WebBrowser.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -26,8 +28,6 @@
 
 #include <QPainter>
 #include <QPointer>
-
-#include <exception>
 
 namespace home {
 
@@ -108,6 +108,7 @@ FrmFengmian::FrmFengmian() : forms::Form(QStringLiteral("FrmFengmian")) {
     lblMove->onMouseDown = drag;
     picShouYe->onMouseDown = drag;
     LblShiJuanCCC.onClick = [this](int index) { LblShiJuanCCC_Click(index); };
+    LblShiJuanDel.onClick = [this](int index) { LblShiJuanDel_Click(index); };
 
     // The end of a session shows the home form again; its return timer opens the page named.
     session::gShowHome = [] {
@@ -154,13 +155,15 @@ void FrmFengmian::createControls() {
     for (forms::PictureBox* page : {PicTop, PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp})
         page->setVisible(false);
 
-    for (int i : {22, 23, 40, 41})
-        ClickBotn.create(i, PicBiaoZhi);
-    for (int i : {24, 25, 42, 43})
-        ClickBotn.create(i, PicCuoTi);
+    createReviewPages();
     PicHelpLeft = new forms::Image(PicHelp, QStringLiteral("PicHelpLeft"));
     for (int i = 32; i <= 36; ++i)
         ClickBotn.create(i, PicHelp);
+    WebHelpCON = new forms::WebBrowser(PicHelp, QStringLiteral("WebHelpCON"));
+    LlbHelpCAP = new forms::Label(PicHelp, QStringLiteral("LlbHelpCAP"));
+    LlbHelpCAP->setAutoSize(true);
+    LlbHelpCAP->setFontName(QStringLiteral("宋体"));
+    LlbHelpCAP->setFontBold(true);
 }
 
 void FrmFengmian::formLoad() {
@@ -292,14 +295,9 @@ void FrmFengmian::ClickBotn_Click(int Index) {
             return openPaperPage();
         case 6:
         case 18:
-            showPage(PicBiaoZhi, 18);
-            PicAd->setVisible(true);
-            return;
         case 7:
         case 19:
-            showPage(PicCuoTi, 19);
-            PicAd->setVisible(true);
-            return;
+            return openReviewPage(Index);
         case 8:
             gUpdateByUser = 1;
             forms::form<FrmUpdata>().show();
@@ -312,15 +310,34 @@ void FrmFengmian::ClickBotn_Click(int Index) {
             return showCover();
         case 20:
             return startUnitPractice();
+        case 21:
+            return generateRandomPaper();
+        case 22:
+        case 24:
+            return startReview(Index);
+        case 23:
+        case 25:
+            return clearReview(Index);
         case 28:
         case 29:
         case 30:
         case 31:
             return choosePaperTab(Index);
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+            return showHelpTopic(Index);
         case 37:
         case 38:
         case 39:
             return chooseStudyMode(Index);
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+            return toggleReviewFilter(Index);
         case 47:
         case 48:
             return chooseUnitGroup(Index);

@@ -12,7 +12,8 @@
 
 namespace forms {
 class Timer;
-}
+class WebBrowser;
+} // namespace forms
 
 namespace home {
 
@@ -34,14 +35,17 @@ public:
     FrmFengmian();
     ~FrmFengmian() override;
 
-    // The whole build: the module check and the head, the unit page, the paper page and the help
-    // page's left column. Ends the application on a module mismatch.
+    // The whole build: the module check and the head, the unit page, the paper page with the random
+    // papers, the flagged and wrong-question pages and the help page. Ends the application on a
+    // module mismatch.
     void FengMainCsh();
     void ClickBotn_Click(int Index);
     void LblInfo_Click(int Index);
     void LblAD_Click();
     // Practises the questions answered wrongly in the last examination of paper slot Index.
     void LblShiJuanCCC_Click(int Index);
+    // Deletes random paper slot Index after the user's confirmation and rebuilds the form.
+    void LblShiJuanDel_Click(int Index);
 
     // Builds session slot nBTTS from a code list (see SessionSlot.h); false when the slot could not
     // be written whole.
@@ -87,8 +91,19 @@ public:
     forms::ControlArray<forms::Label> LblShiJuanCuoTi{QStringLiteral("LblShiJuanCuoTi")};
     forms::ControlArray<forms::Label> LblShiJuanDel{QStringLiteral("LblShiJuanDel")};
 
+    // Flagged and wrong-question pages: the page picture and the counts of the not-reviewed and
+    // the reviewed questions
+    forms::Image* ImgBiaoZhiBack = nullptr;
+    forms::Label* LblBiaoZhiWei = nullptr;
+    forms::Label* LblBiaoZhiYI = nullptr;
+    forms::Image* ImgCuoTiBack = nullptr;
+    forms::Label* LblCuoTiWei = nullptr;
+    forms::Label* LblCuoTiYI = nullptr;
+
     // Help page
     forms::Image* PicHelpLeft = nullptr;
+    forms::WebBrowser* WebHelpCON = nullptr; // the current topic's document
+    forms::Label* LlbHelpCAP = nullptr;      // the current topic's caption
 
     // Form variables
     QString AdUrl;                 // the advert strip's link
@@ -97,6 +112,9 @@ public:
     int SelectedUnit = -1;         // chosen unit, -1 for all units
     int StudyMode = 0;             // 0 all questions, 1 the learned ones, 2 the not-learned ones
     int SprintLastPaper = 7;       // last slot of the sprint papers
+    // Ticked groups of the flagged and the wrong-question page: bit 1 not reviewed, bit 2 reviewed.
+    int FlagFilter = 1;
+    int WrongFilter = 1;
 
 protected:
     void formLoad() override;
@@ -106,6 +124,7 @@ private:
     void createControls();
     void createUnitPage();
     void createPaperPage();
+    void createReviewPages();
 
     // Views
     void showPage(forms::PictureBox* page, int tab);
@@ -121,7 +140,9 @@ private:
     void countRandomPapers();
     void buildUnitPage(const PaperList& papers);
     void buildPaperPage();
+    void buildReviewPages();
     void buildHelpLeftColumn();
+    void buildHelpPage();
 
     // Unit page
     void openUnitPage();
@@ -136,6 +157,18 @@ private:
     void choosePaperTab(int Index);
     void startPaper(int Index);
     bool paperExists(int slot) const;
+
+    // Random papers
+    void generateRandomPaper();
+
+    // Flagged and wrong-question pages
+    void openReviewPage(int Index);
+    void toggleReviewFilter(int Index);
+    void startReview(int Index);
+    void clearReview(int Index);
+
+    // Help page
+    void showHelpTopic(int Index);
 
     void TimFH_Timer();
 };

@@ -74,7 +74,9 @@ void FrmFengmian::FengMainCsh() {
 
     buildUnitPage(papers);
     buildPaperPage();
+    buildReviewPages();
     buildHelpLeftColumn();
+    buildHelpPage();
 }
 
 void FrmFengmian::buildHead() {

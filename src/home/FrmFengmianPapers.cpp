@@ -3,13 +3,16 @@
 
 #include "FrmFengmian.h"
 
+#include "Guarded.h"
 #include "HomeFiles.h"
+#include "RandomPaper.h"
 #include "HomeGlobals.h"
 #include "PaperList.h"
 #include "forms/CursorFile.h"
 #include "SessionSlot.h"
 #include "SessionStart.h"
 #include "engine/Session.h"
+#include "session/QuestionRecords.h"
 #include "session/SessionState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -27,7 +30,6 @@ using namespace shell;
 namespace {
 
 constexpr int kPaperSlots = 30;
-constexpr int kFirstRandomSlot = 20;
 constexpr int kFirstStartButton = 70;
 constexpr int kPaperQuestions = 40;
 
@@ -275,30 +277,32 @@ void FrmFengmian::startPaper(int Index) {
 }
 
 void FrmFengmian::LblShiJuanCCC_Click(int Index) {
-    using namespace engine;
-    QString list;
-    const QString path = paperWrongFile(Index);
-    if (QFileInfo::exists(path))
-        list = platform::trimSpaces(platform::TextFile::readLine(path, 1).value_or(QString()));
-    if (list.isEmpty()) {
-        QlMsgBox::ask(
-            QStringLiteral("没有生成错题"),
-            QStringLiteral("\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。"),
-            QlMsgBox::Icon::Question);
-        return;
-    }
-    if (!InitShiTi(list, kWorkSlot) || gQuestionCount <= 0)
-        return;
-    gPaperSlot = Index;
-    gSessionMode = kModePractice;
-    gQuestionNo = 1;
-    gSessionKind = session::kKindPaperWrong;
-    gSetNo = kWorkSlot - session::kKindPaperWrong;
-    for (int i = 1; i <= gQuestionCount; ++i) {
-        gQuestionState.set(i, 0);
-        gDoneMarks.set(i, QStringLiteral("F"));
-    }
-    startLianXi();
+    guarded(QStringLiteral("lblshijuancc"), [this, Index] {
+        using namespace engine;
+        if (Index < 0 || Index >= kPaperSlots)
+            return;
+        const QString list =
+            platform::trimSpaces(session::QuestionRecords::readLine(session::QuestionRecords::paperWrongName(Index)));
+        if (list.isEmpty()) {
+            QlMsgBox::ask(QStringLiteral("没有生成错题"),
+                          QStringLiteral("\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n"
+                                         "请点“开始考试”做本套试题。"),
+                          QlMsgBox::Icon::Question);
+            return;
+        }
+        if (!InitShiTi(list, kWorkSlot) || gQuestionCount <= 0)
+            return;
+        gPaperSlot = Index;
+        gSessionMode = kModePractice;
+        gQuestionNo = 1;
+        gSessionKind = session::kKindPaperWrong;
+        gSetNo = kWorkSlot - session::kKindPaperWrong;
+        for (int i = 1; i <= gQuestionCount; ++i) {
+            gQuestionState.set(i, 0);
+            gDoneMarks.set(i, QStringLiteral("F"));
+        }
+        startLianXi();
+    });
 }
 
 } // namespace home

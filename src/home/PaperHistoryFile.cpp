@@ -43,10 +43,14 @@ void PaperHistoryFile::setEntry(int line, const QString& text) {
 }
 
 bool PaperHistoryFile::write() const {
-    QStringList lines;
-    for (int i = 1; i <= 3 * kWrittenSlots; ++i)
-        lines += m_entries[std::size_t(i)];
-    return platform::TextFile::writeWhole(recordFile(kPaperHistoryFile), lines);
+    return write(3 * kWrittenSlots);
+}
+
+bool PaperHistoryFile::write(int lines) const {
+    QStringList out;
+    for (int i = 1; i <= lines && i <= kEntries; ++i)
+        out << m_entries[std::size_t(i)];
+    return platform::TextFile::writeWhole(recordFile(kPaperHistoryFile), out);
 }
 
 } // namespace home

@@ -28,6 +28,8 @@ public:
     // Rewrites the file with the entries of slots 0 to 30 (93 lines), whole or not at all.
     static constexpr int kWrittenSlots = 31;
     bool write() const;
+    // Writes entries 1 to `lines` whole, each with its line end.
+    bool write(int lines) const;
     QString time(int slot) const { return entry(3 * slot + 1); }
     QString score(int slot) const { return entry(3 * slot + 2); }
 

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "FormsTestSupport.h"
 #include "TempProgramFolder.h"
+#include "TestSupport.h"
 #include "engine/Session.h"
 #include "platform/TextFile.h"
 #include "session/SessionState.h"
 #include "shell/Globals.h"
 #include "shell/QlMsgBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 // A program folder with a small question bank for the home form's tests: the bank folder "tk/"
 // (gDataPath) with a module check that matches, the records folder "ksdata/", and helpers that
@@ -28,6 +33,35 @@ public:
     }
 
     QString path() const { return m_dir.path(); }
+
+    // The sample program folder's home pictures, pointer and help documents (everything of its
+    // bank whose name starts with "l" or "9l"), so the form shows and lays out what a user sees.
+    void usePictures() {
+        const QDir sample(testsupport::sampleAppDir() + QStringLiteral("/xptk"));
+        for (const QString& name : sample.entryList({QStringLiteral("l*.mxy"), QStringLiteral("9l*.mxy")}, QDir::Files))
+            QFile::copy(sample.filePath(name), shell::gDataPath + name);
+    }
+
+    // The product information the home form's tests share: links, contact texts, the info bar's
+    // colour and places, the two-button cover, and unit names.
+    static void productInfo() {
+        shell::gInfo.fill(QString());
+        shell::gInfo[1] = QStringLiteral("https://example.com/one");
+        shell::gInfo[2] = QStringLiteral("https://example.com/two");
+        shell::gInfo[3] = QStringLiteral("https://example.com/three");
+        shell::gInfo[4] = QStringLiteral("https://example.com/four");
+        shell::gInfo[10] = QStringLiteral("400-1");
+        shell::gInfo[11] = QStringLiteral("10000");
+        shell::gInfo[16] = QStringLiteral("www.example.com");
+        shell::gInfo[29] = QStringLiteral("&H666666");
+        shell::gInfo[30] = QStringLiteral("240");
+        shell::gInfo[31] = QStringLiteral("5040");
+        shell::gInfo[32] = QStringLiteral("7440");
+        shell::gInfo[33] = QStringLiteral("9930");
+        shell::gInfo[34] = QStringLiteral("2");
+        for (int u = 0; u < shell::kUnitRows; ++u)
+            shell::gUnitInfo[std::size_t(u)][1] = QStringLiteral("单元%1").arg(u + 1);
+    }
 
     // Question line of unit u, question q: its code, its step count, then a text with a line
     // break mark and trailing blanks, which every copy must keep.
@@ -74,3 +108,9 @@ public:
 private:
     testsupport::TempProgramFolder m_dir;
 };
+
+// A left click on a control of a shown form, through its window at the control's centre, as the
+// user's mouse would give it: the window finds the control that lies there.
+inline void clickOn(const QWidget* control) {
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {}, testsupport::inWindow(control));
+}

@@ -55,22 +55,7 @@ class TestHomeForm : public QObject {
 private slots:
     void init() {
         m_bank = std::make_unique<HomeBank>();
-        shell::gInfo.fill(QString());
-        shell::gInfo[1] = QStringLiteral("https://example.com/one");
-        shell::gInfo[2] = QStringLiteral("https://example.com/two");
-        shell::gInfo[3] = QStringLiteral("https://example.com/three");
-        shell::gInfo[4] = QStringLiteral("https://example.com/four");
-        shell::gInfo[10] = QStringLiteral("400-1");
-        shell::gInfo[11] = QStringLiteral("10000");
-        shell::gInfo[16] = QStringLiteral("www.example.com");
-        shell::gInfo[29] = QStringLiteral("&H666666");
-        shell::gInfo[30] = QStringLiteral("240");
-        shell::gInfo[31] = QStringLiteral("5040");
-        shell::gInfo[32] = QStringLiteral("7440");
-        shell::gInfo[33] = QStringLiteral("9930");
-        shell::gInfo[34] = QStringLiteral("2");
-        for (int u = 0; u < shell::kUnitRows; ++u)
-            shell::gUnitInfo[std::size_t(u)][1] = QStringLiteral("单元%1").arg(u + 1);
+        HomeBank::productInfo();
         m_bank->bank("288891", {"0403", "030201", "0101", "0102", "0201", "0202"});
         home::setSessionOpener([](bool) {});
     }
@@ -312,10 +297,6 @@ private slots:
         QCOMPARE(form.ImgUnitD->Top() + form.ImgUnitD->Height(), 5550.0);
         QCOMPARE(form.ImgUnitC->Top() + form.ImgUnitC->Height(), 5550.0);
         QCOMPARE(form.LblUnitDQCAP[3]->Top(), form.ImgUnitD->Top() - 240);
-        // The page has rows for 20 units; the 21st is never offered, so its search ends at the 20th.
-        QTest::newRow("21 units, the first 20 learned: the 20th")
-            << QStringList{"0121", QStringLiteral("01").repeated(21), "0101"}
-            << (QStringList(20, "T") << "F") << 19;
         QCOMPARE(disabled(form, 49, 69), QList<int>{index});
         QCOMPARE(form.ClickBotn[50]->Caption(), home::unitRowCaption(0, QStringLiteral("单元1")));
     }
@@ -331,6 +312,10 @@ private slots:
         QTest::newRow("a unit without questions counts as unlearned")
             << QStringList{"0002", "0010"} << QStringList{"", "TTTTTTTTTT"} << 0;
         QTest::newRow("no units: all units") << QStringList{"0000", ""} << QStringList{} << -1;
+        // The page has rows for 20 units; the 21st is never offered, so its search ends at the 20th.
+        QTest::newRow("21 units, the first 20 learned: the 20th")
+            << QStringList{"0121", QStringLiteral("01").repeated(21), "0101"}
+            << (QStringList(20, "T") << "F") << 19;
     }
     void preselection() {
         QFETCH(QStringList, paperList);
@@ -342,9 +327,6 @@ private slots:
         form.ClickBotn_Click(16);
         QCOMPARE(form.SelectedUnit, unit);
         QCOMPARE(disabled(form, 49, 69), QList<int>{50 + unit});
-        QTest::newRow("21 units: the second group ends at 20")
-            << 21 << 48 << "1-10单元"
-            << "11-20单元" << true << 10 << QList<int>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
     }
 
     void unitGroups_data() {
@@ -360,6 +342,9 @@ private slots:
         QTest::newRow("15 units, first group")
             << 15 << 47 << "1-10单元"
             << "11-15单元" << true << 0 << QList<int>{50, 51, 52, 53, 54, 55, 56, 57, 58, 59};
+        QTest::newRow("21 units: the second group ends at 20")
+            << 21 << 48 << "1-10单元"
+            << "11-20单元" << true << 10 << QList<int>{60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
         QTest::newRow("8 units: one group") << 8 << 47 << "1-8单元"
                                             << "" << false << 0 << QList<int>{50, 51, 52, 53, 54, 55, 56, 57};
     }
