@@ -85,10 +85,10 @@ void FrmFengmian::generateRandomPaper() {
                       QStringLiteral("\r\n\r\n\r\n题库中的题目不足40道，无法生成随机试卷。"), QlMsgBox::Icon::Notice);
         return;
     }
+    // The slot's count stands: a code whose unit files have gone is left out of the slot.
     if (!InitShiTi(paper, kWorkSlot) || gQuestionCount <= 0)
         return;
     gPaperSlot = kFirstRandomSlot;
-    gQuestionCount = kRandomPaperQuestions;
     gSessionMode = kModeExam;
     gQuestionNo = 1;
     gSessionKind = session::kKindRandomPaper;
