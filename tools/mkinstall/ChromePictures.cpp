@@ -1,6 +1,8 @@
 #include "ChromePictures.h"
 
 #include "InstallFolder.h"
+#include "SampleScenes.h"
+#include "XpIcons.h"
 #include "XpStyle.h"
 
 #include "desktop/ChromeLayout.h"
@@ -405,9 +407,13 @@ QImage taskPane(int variant) {
         if (r.top >= L::kTaskPaneUnused)
             continue;
         const QRectF rect = px(r);
-        p.setBrush(i <= 32 || i == 38 ? QColor(0xe8, 0xc0, 0x48) : QColor(0x4a, 0x7a, 0xd8));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(QRectF(rect.left() - 10, rect.top() + 2, 14, 14), 2, 2);
+        static constexpr Icon kPlaces[5] = {Icon::Documents, Icon::SharedFolder, Icon::Computer, Icon::Network,
+                                            Icon::Display};
+        if (i != 39)
+            paintIcon(p, QRectF(rect.left() - 11, rect.top() + 1, 16, 16),
+                      i >= 33 && i <= 37 ? kPlaces[i - 33]
+                      : i == 38          ? Icon::Email
+                                         : Icon::Folder);
         p.setPen(i == 39 ? QColor(Qt::white) : kLinkBlue);
         p.drawText(QRectF(rect.left() + 10, rect.top(), 176 - rect.left(), rect.height() + 14),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -416,13 +422,38 @@ QImage taskPane(int variant) {
     return image;
 }
 
+// A task-pane box: its white heading and the light box under it, reaching down to `bottom`.
+void paneBox(QPainter& p, double top, double bottom, const QString& heading) {
+    const QRectF head(8, top, 184, 24);
+    QPainterPath shape;
+    shape.addRoundedRect(head.adjusted(0, 0, 0, 6), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(head, Qt::white, QColor(0xc6, 0xd3, 0xf7)));
+    p.drawPath(shape);
+    p.setPen(kLinkBlue);
+    p.setFont(xp::font(12, true));
+    p.drawText(head.adjusted(10, 0, 0, 0), Qt::AlignVCenter, heading);
+    p.fillRect(QRectF(8, head.bottom(), 184, bottom - head.bottom()), kPaneBox);
+}
+
+// Icons of the control panel's items: the category view's, then the classic view's.
+const Icon kCategoryIcons[10] = {
+    Icon::Appearance, Icon::NetworkConnections, Icon::AddRemove,     Icon::Sound, Icon::Performance, Icon::Printer,
+    Icon::Users,      Icon::DateTime,           Icon::Accessibility, Icon::System};
+const Icon kClassicIcons[10] = {Icon::Accessibility, Icon::Printer,  Icon::AddRemove, Icon::ControlPanel,
+                                Icon::Internet,      Icon::DateTime, Icon::Display,   Icon::Printer,
+                                Icon::Mouse,         Icon::Keyboard};
+
 QImage controlPanelView(int view) {
-    QImage image = opaque({800, 460}, Qt::white);
+    // The panel ends where the taskbar begins.
+    QImage image = opaque({800, 458}, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(0, 0, 200, 460), kPaneBlue);
+    p.fillRect(QRect(0, 0, 210, image.height()),
+               vertical(QRectF(0, 0, 210, image.height()), QColor(0x7b, 0xa2, 0xe7), kPaneBlue));
     const auto spots = L::controlPanelLayout(view);
+    const auto spot = [&spots](int i) { return px(spots[std::size_t(i - 41)]); };
     const QStringList items = view == 0 ? words("外观和主题|网络和 Internet 连接|添加/删除程序|声音、语音和音频设备|"
                                                 "性能和维护|打印机和其它硬件|用户帐户|日期、时间、语言和区域设置|"
                                                 "辅助功能选项|安全中心")
@@ -430,115 +461,68 @@ QImage controlPanelView(int view) {
                                                 "日期和时间|显示|打印机和传真|鼠标|键盘");
     const QStringList links = view == 0 ? words("切换到经典视图|Windows Update|帮助和支持|其它控制面板选项")
                                         : words("切换到分类视图|Windows Update|帮助和支持|其它选项|网络|声音");
-    p.setFont(xp::font(view == 0 ? 13 : 12));
-    for (int i = 41; i <= 50; ++i) {
-        const Rect& r = spots[std::size_t(i - 41)];
-        if (r.width <= 15 || i - 41 >= items.size())
-            continue;
-        const QRectF rect = px(r);
-        p.setPen(QColor(0x3a, 0x6a, 0xc8).darker(110));
-        p.setBrush(QColor(0x4a, 0x8a, 0xd8).lighter(100 + (i % 5) * 12));
-        p.drawRoundedRect(QRectF(rect.left(), rect.top() + 4, rect.height() * 0.8, rect.height() * 0.8 - 8), 4, 4);
-        p.setPen(kLinkBlue);
-        p.drawText(QRectF(rect.left() + rect.height(), rect.top(), rect.width() + 200, rect.height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, items[i - 41]);
-    }
+    // The pane: the view switch in a box of its own, the other links under "请参阅".
+    const int lastLink = view == 0 ? 54 : 56;
+    paneBox(p, spot(51).top() - 30, spot(51).bottom() + 8, QStringLiteral("控制面板"));
+    paneBox(p, spot(52).top() - 30, spot(lastLink).bottom() + 8, QStringLiteral("请参阅"));
     p.setFont(xp::font(12));
-    for (int i = 51; i <= 56; ++i) {
-        const Rect& r = spots[std::size_t(i - 41)];
-        if (r.width <= 15 || i - 51 >= links.size())
+    for (int i = 51; i <= lastLink; ++i) {
+        const QRectF r = spot(i);
+        if (r.width() <= 1 || i - 51 >= links.size())
             continue;
-        p.setPen(Qt::white);
-        p.drawText(px(r).adjusted(20, 0, 100, 0), Qt::AlignVCenter, links[i - 51]);
+        paintIcon(p, QRectF(r.left() - 8, r.top() + 2, 16, 16), i == 51 ? Icon::ControlPanel : Icon::Help);
+        p.setPen(kLinkBlue);
+        p.drawText(QRectF(r.left() + 12, r.top(), 170 - r.left(), r.height()), Qt::AlignVCenter, links[i - 51]);
+    }
+    // The heading over the items.
+    const double itemsLeft = spot(41).left();
+    p.setPen(QColor(0x4c, 0x60, 0xa0));
+    p.setFont(xp::font(view == 0 ? 18 : 13, view == 0));
+    p.drawText(QRectF(itemsLeft, 8, 500, 32), Qt::AlignVCenter,
+               view == 0 ? QStringLiteral("选择一个类别") : QStringLiteral("控制面板"));
+    QLinearGradient rule(itemsLeft, 0, 760, 0);
+    rule.setColorAt(0, QColor(0x70, 0xbf, 0xff));
+    rule.setColorAt(1, Qt::white);
+    p.fillRect(QRectF(itemsLeft, 40, 760 - itemsLeft, 1), rule);
+    for (int i = 41; i <= 50; ++i) {
+        const QRectF r = spot(i);
+        if (r.width() <= 1 || i - 41 >= items.size())
+            continue;
+        const double art = std::min(r.height() - 6, view == 0 ? 44.0 : 26.0);
+        paintIcon(p, QRectF(r.left(), r.center().y() - art / 2, art, art),
+                  (view == 0 ? kCategoryIcons : kClassicIcons)[i - 41]);
+        p.setPen(view == 0 ? kLinkBlue : QColor(Qt::black));
+        p.setFont(xp::font(view == 0 ? 13 : 12));
+        p.drawText(QRectF(r.left() + art + 8, r.top(), 800 - r.left() - art - 12, r.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, items[i - 41]);
     }
     return image;
 }
 
 // ---- Desktop panels ------------------------------------------------------------------------
 
-void paintIcon(QPainter& p, QPointF at, const QColor& colour) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(at.x(), at.y() + 6, 32, 24), 3, 3);
-    p.setPen(QPen(colour.darker(150), 1));
-    p.setBrush(colour);
-    p.drawPath(path);
-    p.setBrush(colour.lighter(130));
-    p.drawRoundedRect(QRectF(at.x(), at.y() + 2, 14, 8), 2, 2);
-}
-
-void paintDesktop(QPainter& p, const QRect& r) {
-    QLinearGradient sky(0, 0, 0, 420);
-    sky.setColorAt(0, QColor(0x2a, 0x6e, 0xd8));
-    sky.setColorAt(1, QColor(0xa8, 0xd0, 0xf8));
-    p.fillRect(r, sky);
-    QPainterPath hill;
-    hill.moveTo(0, 380);
-    hill.cubicTo(220, 300, 520, 300, 800, 400);
-    hill.lineTo(800, 600);
-    hill.lineTo(0, 600);
-    hill.closeSubpath();
-    QLinearGradient grass(0, 300, 0, 600);
-    grass.setColorAt(0, QColor(0x6c, 0xb8, 0x3a));
-    grass.setColorAt(1, QColor(0x2e, 0x7a, 0x1c));
-    p.setPen(Qt::NoPen);
-    p.fillPath(hill, grass);
-}
-
-const char* const kIcons[5] = {"我的文档", "我的电脑", "网上邻居", "回收站", "Internet Explorer"};
-const QColor kIconColours[5] = {QColor(0xf4, 0xc8, 0x4a), QColor(0x5a, 0x8e, 0xd8), QColor(0x4a, 0xa8, 0x6a),
-                                QColor(0x9a, 0xa8, 0xb8), QColor(0x3a, 0x7a, 0xe8)};
-
-void paintDesktopIcon(QPainter& p, const QRectF& r, int k, bool selected) {
-    paintIcon(p, QPointF(r.center().x() - 16, r.top() + 2), kIconColours[k]);
-    if (selected)
-        p.fillRect(QRectF(r.center().x() - 16, r.top() + 2, 32, 32), QColor(0x31, 0x6a, 0xc5, 110));
-    const QRectF caption(r.left() - 8, r.top() + 36, r.width() + 16, r.height() - 36);
-    p.setFont(xp::font(12));
-    if (selected) {
-        const QRectF box =
-            p.boundingRect(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(kIcons[k]));
-        p.fillRect(box, kMenuSelect);
-    } else {
-        p.setPen(QColor(0, 0, 0, 150));
-        p.drawText(caption.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromUtf8(kIcons[k]));
-    }
-    p.setPen(Qt::white);
-    p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(kIcons[k]));
-}
-
-// The desktop above the taskbar (the Start button, a label of the form, must stay uncovered).
+// The desktop above the taskbar (the Start button, a label of the form, must stay uncovered): the
+// sample scenes' own desktop, whose icons stand on hot spots 61 to 65.
 QImage iconPanel() {
-    QImage image = opaque({800, 568}, Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    paintDesktop(p, image.rect());
-    for (int k = 0; k < 5; ++k)
-        paintDesktopIcon(p, px(*L::fixedHotSpot(61 + k)), k, false);
-    return image;
+    return desktopPicture().copy(0, 0, 800, 568);
 }
 
 QImage iconSelected(int k) {
-    const QRectF r = px(*L::fixedHotSpot(61 + k));
-    QImage full = iconPanel();
-    QPainter p(&full);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    paintDesktopIcon(p, r, k, true);
-    p.end();
-    return full.copy(r.toRect());
+    const QRect r = px(*L::fixedHotSpot(61 + k)).toRect();
+    return desktopPicture({k}).copy(r);
 }
 
 const char* const kMyPcItems[11] = {"共享文档",        "Administrator 的文档", "我的文档",      "本地磁盘 (C:)",
                                     "本地磁盘 (D:)",   "本地磁盘 (E:)",        "本地磁盘 (F:)", "3.5 软盘 (A:)",
                                     "DVD 驱动器 (G:)", "可移动磁盘 (H:)",      "控制面板"};
+const Icon kMyPcIcons[11] = {Icon::SharedFolder, Icon::Documents, Icon::Documents,   Icon::Drive,
+                             Icon::Drive,        Icon::Drive,     Icon::Drive,       Icon::Floppy,
+                             Icon::CdDrive,      Icon::Removable, Icon::ControlPanel};
 
 void paintMyPcItem(QPainter& p, const QRectF& r, int i, bool selected) {
     if (selected)
         p.fillRect(r, QColor(0x31, 0x6a, 0xc5, 60));
-    paintIcon(p, QPointF(r.left() + 3, r.top() + (r.height() - 32) / 2),
-              i < 3 ? QColor(0xf4, 0xc8, 0x4a) : QColor(0x9a, 0xa8, 0xb8));
+    paintIcon(p, QRectF(r.left() + 3, r.top() + (r.height() - 32) / 2, 32, 32), kMyPcIcons[i]);
     p.setPen(selected ? kMenuSelect.darker(120) : QColor(Qt::black));
     p.setFont(xp::font(12));
     p.drawText(r.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::TextWordWrap, QString::fromUtf8(kMyPcItems[i]));
@@ -577,31 +561,101 @@ QImage myPcSelected(int i) {
     return image;
 }
 
-const char* const kStartRight[11] = {"运行(R)...",  "搜索(S)",         "帮助和支持(H)", "打印机和传真",
-                                     "控制面板(C)", "网上邻居",        "我的电脑",      "我的音乐",
-                                     "我的图片",    "我最近的文档(D)", "我的文档"};
-const char* const kStartLeft[7] = {"Windows Media Player", "画图", "记事本", "计算器", "命令提示符", "Outlook Express",
-                                   "Internet Explorer"};
+// The Start menu's entries by hot spot: 71-81 the right column from the bottom up, 82 and 83 the
+// buttons at the foot, 84 "所有程序", 85-91 the left column from the bottom up.
+struct StartEntry {
+    const char* text; // a pinned program's kind and name, "|" between
+    Icon icon;
+};
+const StartEntry kStartEntries[21] = {
+    {"运行(R)...", Icon::Run},
+    {"搜索(S)", Icon::Search},
+    {"帮助和支持(H)", Icon::Help},
+    {"打印机和传真", Icon::Printer},
+    {"控制面板(C)", Icon::ControlPanel},
+    {"网上邻居", Icon::Network},
+    {"我的电脑", Icon::Computer},
+    {"我的音乐", Icon::Music},
+    {"我的图片", Icon::Pictures},
+    {"我最近的文档(D)", Icon::RecentDocs},
+    {"我的文档", Icon::Documents},
+    {"注销(L)", Icon::LogOff},
+    {"关闭计算机(U)", Icon::Shutdown},
+    {"所有程序(P)", Icon::Folder},
+    {"Windows Media Player", Icon::MediaPlayer},
+    {"画图", Icon::Paint},
+    {"记事本", Icon::Notepad},
+    {"计算器", Icon::Calculator},
+    {"命令提示符", Icon::CommandPrompt},
+    {"电子邮件|Outlook Express", Icon::Email},
+    {"Internet|Internet Explorer", Icon::Internet},
+};
+const QColor kStartRightFace{0xd3, 0xe5, 0xfa};
+const QColor kStartRightText{0x00, 0x14, 0x50};
 
+// One entry in its hot spot's rectangle; `hover` shows it highlighted as the pointer shows it.
 void paintStartEntry(QPainter& p, const QRectF& r, int i, bool hover) {
+    const StartEntry& e = kStartEntries[i - 71];
+    const QStringList parts = QString::fromUtf8(e.text).split(u'|');
+    const bool right = i >= 71 && i <= 81;
+    const bool foot = i == 82 || i == 83;
     if (hover)
-        p.fillRect(r, kMenuSelect);
-    p.setFont(xp::font(12, i == 90 || i == 91 || i == 84));
-    p.setPen(hover ? QColor(Qt::white) : i >= 71 && i <= 81 ? QColor(0x0a, 0x24, 0x6a) : QColor(Qt::black));
-    QString text;
-    if (i >= 71 && i <= 81)
-        text = QString::fromUtf8(kStartRight[i - 71]);
-    else if (i == 82)
-        text = QStringLiteral("注销(L)");
-    else if (i == 83)
-        text = QStringLiteral("关闭计算机(U)");
-    else if (i == 84)
-        text = QStringLiteral("所有程序(P)  ▶");
-    else
-        text = QString::fromUtf8(kStartLeft[i - 85]);
-    if (i != 84)
-        paintIcon(p, QPointF(r.left() + 4, r.center().y() - 16), QColor(0x3a, 0x7a, 0xe8).lighter(100 + (i % 4) * 10));
-    p.drawText(r.adjusted(i == 84 ? 40 : 42, 0, 0, 0), Qt::AlignVCenter, text);
+        p.fillRect(r, foot ? QColor(0x2c, 0x6c, 0xe0) : kMenuSelect);
+    if (i == 84) {
+        p.setFont(xp::font(12, true));
+        p.setPen(hover ? QColor(Qt::white) : QColor(Qt::black));
+        p.drawText(r.adjusted(60, 0, 0, 0), Qt::AlignVCenter, parts[0]);
+        QPainterPath arrow;
+        const double x = r.left() + 150, y = r.center().y();
+        arrow.addEllipse(QRectF(x - 8, y - 8, 16, 16));
+        p.fillPath(arrow, QColor(0x2c, 0x9c, 0x3c));
+        QPainterPath tri;
+        tri.moveTo(x - 3, y - 5);
+        tri.lineTo(x + 4, y);
+        tri.lineTo(x - 3, y + 5);
+        tri.closeSubpath();
+        p.fillPath(tri, Qt::white);
+        return;
+    }
+    // The right column's rows are low: its icons are small so that neighbours never touch.
+    const double art = foot ? 24 : right ? 20 : 30;
+    paintIcon(p, QRectF(r.left() + 4, r.center().y() - art / 2, art, art), e.icon);
+    const QRectF text = r.adjusted(art + 10, 0, 0, 0);
+    QColor colour = right ? kStartRightText : QColor(Qt::black);
+    if (foot || hover)
+        colour = Qt::white;
+    p.setPen(colour);
+    if (parts.size() > 1) {
+        p.setFont(xp::font(12, true));
+        p.drawText(QRectF(text.left(), text.top() + 2, text.width(), text.height() / 2), Qt::AlignVCenter, parts[0]);
+        p.setPen(hover ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
+        p.setFont(xp::font(11));
+        p.drawText(QRectF(text.left(), text.center().y(), text.width(), text.height() / 2 - 2), Qt::AlignVCenter,
+                   parts[1]);
+        return;
+    }
+    p.setFont(xp::font(12, right && i >= 77));
+    p.drawText(text, Qt::AlignVCenter, parts[0]);
+}
+
+// The user's picture: a sunflower on a rounded tile, as XP gives a new account.
+void paintUserPicture(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(vertical(r, QColor(0x9c, 0xd0, 0xf8), QColor(0x4c, 0x9c, 0xe0)));
+    p.drawRoundedRect(r, 4, 4);
+    const QPointF c = r.center();
+    const double s = r.width() / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf8, 0xc8, 0x20));
+    for (int k = 0; k < 10; ++k) {
+        p.save();
+        p.translate(c);
+        p.rotate(k * 36);
+        p.drawEllipse(QRectF(-s * 0.16, -s * 0.78, s * 0.32, s * 0.46));
+        p.restore();
+    }
+    p.setBrush(QColor(0x7a, 0x48, 0x18));
+    p.drawEllipse(c, s * 0.32, s * 0.32);
 }
 
 QImage startMenuPanel() {
@@ -609,33 +663,31 @@ QImage startMenuPanel() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient top(0, 0, 0, 60);
-    top.setColorAt(0, xp::kTitleLight);
-    top.setColorAt(1, xp::kTitleBlue);
-    p.fillRect(QRect(0, 0, 380, 64), top);
-    p.setPen(Qt::white);
-    p.setFont(xp::font(14, true));
-    p.drawText(QRect(60, 0, 300, 64), Qt::AlignVCenter, QStringLiteral("Administrator"));
-    p.fillRect(QRect(190, 64, 190, 372), QColor(0xd3, 0xe5, 0xfa));
-    QLinearGradient bottom(0, 436, 0, 476);
-    bottom.setColorAt(0, xp::kTitleBlue);
-    bottom.setColorAt(1, xp::kTitleDeep);
-    p.fillRect(QRect(0, 436, 380, 40), bottom);
+    const QRectF head(0, 0, 380, 64);
+    p.fillRect(head, vertical(head, QColor(0x3c, 0x8c, 0xf0), QColor(0x18, 0x54, 0xd0)));
+    paintUserPicture(p, QRectF(8, 8, 48, 48));
+    p.setFont(xp::font(16, true));
+    xp::paintShadowedText(p, QRectF(66, 0, 300, 64), Qt::AlignVCenter, QStringLiteral("Administrator"), Qt::white);
+    p.fillRect(QRectF(190, 64, 190, 372), kStartRightFace);
+    p.setPen(QColor(0x8c, 0xaa, 0xe6));
+    p.drawLine(QPointF(190.5, 64), QPointF(190.5, 436));
+    const QRectF foot(0, 436, 380, 40);
+    p.fillRect(foot, vertical(foot, QColor(0x3c, 0x84, 0xec), QColor(0x18, 0x50, 0xc8)));
+    // Separators between the groups of each column.
+    p.setPen(QColor(0xd0, 0xd8, 0xe8));
+    for (double y : {155.5, 400.5})
+        p.drawLine(QPointF(10, y), QPointF(180, y));
+    p.setPen(QColor(0xa8, 0xc4, 0xec));
+    for (double y : {216.5, 308.5})
+        p.drawLine(QPointF(200, y), QPointF(370, y));
     for (int i = 71; i <= 91; ++i)
-        if (i != 82 && i != 83)
-            paintStartEntry(p, px(*L::fixedHotSpot(i)), i, false);
-    for (int i : {82, 83}) {
-        p.setPen(Qt::white);
-        p.setFont(xp::font(12));
-        p.drawText(px(*L::fixedHotSpot(i)).adjusted(30, 0, 0, 0), Qt::AlignVCenter,
-                   i == 82 ? QStringLiteral("注销(L)") : QStringLiteral("关闭计算机(U)"));
-    }
+        paintStartEntry(p, px(*L::fixedHotSpot(i)), i, false);
     return image;
 }
 
 QImage startPressed(int i) {
     const Rect r = *L::fixedHotSpot(i);
-    QImage image = opaque(QSize(int(r.width / 15), int(r.height / 15)), kMenuSelect);
+    QImage image = startMenuPanel().copy(px(r).toRect());
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -648,7 +700,7 @@ QImage cornerLogo() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     xp::paintEmblem(p, QRectF(0, 0, 23, 23));
-    xp::paintShadowedText(p, QRectF(27, 0, 89, 23), Qt::AlignVCenter, QStringLiteral("衡鉴电脑科"), Qt::white);
+    xp::paintShadowedText(p, QRectF(27, 0, 89, 23), Qt::AlignVCenter, QStringLiteral("澄溪知源"), Qt::white);
     return image;
 }
 
@@ -720,6 +772,30 @@ void writeLevel3(ChromeWriter& w, int item2) {
 }
 
 } // namespace
+
+QImage menuBarPicture(QChar windowType) {
+    return menuBar(windowType);
+}
+QImage toolbarPicture() {
+    return toolbar(false);
+}
+QImage taskPanePicture(int variant) {
+    return taskPane(variant);
+}
+QImage controlPanelPicture(int view) {
+    return controlPanelView(view);
+}
+QImage startMenuPicture() {
+    return startMenuPanel();
+}
+QImage startEntryPicture(int hotSpot) {
+    return startPressed(hotSpot);
+}
+QImage popupMenuPicture(const QString& element) {
+    return popupPicture(
+        L::level1Layout(element, 1, 1), [&](int k) { return itemText(element, k); },
+        [&](int k) { return L::inCascadeList(L::submenuCode(element, k)); });
+}
 
 bool writeChromePictures(InstallFolder& out) {
     ChromeWriter w(out);

@@ -2,6 +2,7 @@
 
 #include "InstallFolder.h"
 #include "SampleScenes.h"
+#include "engine/ActionCode.h"
 #include "engine/TabLayouts.h"
 #include "support/StepRecordBuilder.h"
 
@@ -19,8 +20,13 @@ constexpr int kTwips = 15; // twips to a pixel of the design screen
 constexpr int kFirstUnitFile = 20;
 constexpr int kIndexOffset = 50;
 constexpr int kUnitCount = 5;
-constexpr int kMenuBarInset = 5; // pixels from the desktop's drawn menu bar to its first title
-constexpr int kListRow = 16;     // pixels of one entry of a drop-down list
+constexpr int kListRow = 16; // pixels of one entry of a drop-down list
+constexpr int kScreenWidth = 800;
+constexpr int kHintHeight = 22;
+// The question bar's corner of the design screen: it is docked at the lower right, its left edge
+// and top here.
+constexpr int kBarLeft = 690;
+constexpr int kBarTop = 355;
 
 // What a step asks of the user.
 enum class Act {
@@ -42,12 +48,18 @@ enum class Act {
     Chrome,        // the path of the desktop's own menus, task pane, control panel or Start menu
     Slide,         // the slider's thumb, a picture of its own, dragged as far as the spot
     Tab,           // a tab of the dialog chosen, then a click on the spot of its page
+    RightClick,    // a right click on the spot
+    PointAt,       // the pointer brought to the spot; in practice a click there follows the jump
+    Rename,        // the new name typed over the old one in the rename box
+    TypeOrClick,   // the answer typed into the box, then Enter or a click on the spot
+    TypeExact,     // the answer typed into the box, letter case and all, checked while typing
+    TypeCell,      // the answer typed into the box, then Enter or a click on the spot
 };
 
 struct Step {
     const char16_t* scene;
     Act act;
-    const char16_t* spot; // clicked spot; for the typing kinds the box; for Chrome the menu bar's first title
+    const char16_t* spot; // clicked spot; for the typing kinds the box
     // What the hint says; the program words a typing step's hint itself ("输入 … 并按回车键"), so
     // there it is only the text to type, and for Select the text to select.
     const char16_t* hint;
@@ -61,6 +73,11 @@ struct Step {
     const char16_t* frame = nullptr;
     // Slide: the scene of the thumb. Tab: the page of the tab to choose, with the spot shown.
     const char16_t* picture = nullptr;
+    int jump = 0;       // TargetJump: the step a click on the spot goes to (0: the next)
+    int sourceJump = 0; // a Click's second way: the step a click on the `box` spot goes to
+    int dropJump = 0;   // Drag: the step the drop goes to (0: the next)
+    // A right-click menu code the spot offers besides the step's own action ("R" and these four).
+    const char16_t* menuOverride = nullptr;
 };
 
 // A dialog whose tabs the desktop lays over its picture: its letter in the tab-layout file, the scene
@@ -97,7 +114,8 @@ struct Question {
     int unit;
     const char16_t* text;
     QList<Step> steps;
-    const char16_t* end; // the scene shown when the question is solved
+    const char16_t* end;               // the scene shown when the question is solved
+    const char16_t* picture = nullptr; // the question's own picture, shown beside its text
 };
 
 // Frequent first steps.
@@ -111,10 +129,25 @@ Step rightMenu(const char16_t* scene, const char16_t* spot, const char16_t* code
 Step key(const char16_t* scene, const char16_t* code, const char16_t* hint) {
     return {scene, Act::Key, nullptr, hint, nullptr, nullptr, code};
 }
-// A window's menu bar goes over the picture's own, whose first title is `firstTitle`.
-Step chrome(const char16_t* scene, const char16_t* frame, const char16_t* slot, const char16_t* hint,
-            const char16_t* firstTitle = nullptr) {
-    return {scene, Act::Chrome, firstTitle, hint, nullptr, nullptr, slot, frame};
+// The step with its target's jump, its source spot's jump or its drop's jump set.
+Step jumping(Step step, int target, const char16_t* source = nullptr, int sourceStep = 0) {
+    step.jump = target;
+    step.box = source;
+    step.sourceJump = sourceStep;
+    return step;
+}
+Step dropping(Step step, int dropStep) {
+    step.dropJump = dropStep;
+    return step;
+}
+Step offering(Step step, const char16_t* menuCode) {
+    step.menuOverride = menuCode;
+    return step;
+}
+// The chrome's menu bar, task pane and control panel lie at their own places: a scene under them
+// shows a maximised window that has them there.
+Step chrome(const char16_t* scene, const char16_t* frame, const char16_t* slot, const char16_t* hint) {
+    return {scene, Act::Chrome, nullptr, hint, nullptr, nullptr, slot, frame};
 }
 
 // clang-format off
@@ -185,7 +218,7 @@ const QList<Question>& questionTable() {
         {3, u"在记事本中输入文字“你好”，然后按回车键。", {{u"notepad", Act::TypeEnter, u"area.text", u"你好", u"你好"}}, u"notepad.typed"},
         {3, u"在计算器中单击数字键“7”。", {{u"calc", Act::Click, u"key.7", u"单击数字键“7”"}}, u"calc.seven"},
         {3, u"打开记事本的“格式”菜单。", {{u"notepad", Act::Click, u"menu.format", u"单击“格式”菜单"}}, u"notepad.format"},
-        {3, u"在画图程序中选择“铅笔”工具。", {{u"paint", Act::Click, u"tool.pencil", u"单击工具箱中的“铅笔”"}}, u"paint"},
+        {3, u"在画图程序中选择“铅笔”工具。", {{u"paint", Act::Click, u"tool.pencil", u"单击工具箱中的“铅笔”"}}, u"paint.pencil"},
 
         // Unit 4: tasks of several steps
         {4, u"打开“我的电脑”，再打开“本地磁盘 (C:)”。", {{u"desktop", Act::DoubleClick, u"icon.mycomputer", u"双击“我的电脑”图标"},
@@ -210,34 +243,53 @@ const QList<Question>& questionTable() {
 
         // Right-click menus, keys, drags, hovers, lists and typing
         {0, u"在桌面上按 F1 键打开“帮助和支持中心”。", {key(u"desktop", u"6012", u"按 F1 键")}, u"help"},
-        {0, u"打开“开始”菜单，再将鼠标指向“所有程序”。", {kOpenStart, {u"startmenu", Act::Hover, u"sm.allprograms", u"将鼠标指向“所有程序”"}}, u"startmenu"},
+        {0, u"打开“开始”菜单，再将鼠标指向“所有程序”。", {kOpenStart, {u"startmenu", Act::Hover, u"sm.allprograms", u"将鼠标指向“所有程序”"}}, u"startmenu.allprograms"},
         {0, u"在桌面上先选中“我的文档”，再按住 Ctrl 键单击“我的电脑”，同时选中这两个图标。", {{u"desktop", Act::Click, u"icon.mydocs", u"单击“我的文档”图标"},
-                                                                                          {u"desktop", Act::Button, u"icon.mycomputer", u"按住 Ctrl 键单击“我的电脑”图标", nullptr, nullptr, u"9201"}}, u"desktop"},
-        {0, u"按住 Shift 键在桌面上拖出方框，框选左侧的所有图标。", {{u"desktop", Act::Band, u"area.icons", u"按住 Shift 键，从空白处向左拖到图标上再松开", nullptr, u"area.free"}}, u"desktop"},
+                                                                                          {u"desktop.selected.mydocs", Act::Button, u"icon.mycomputer", u"按住 Ctrl 键单击“我的电脑”图标", nullptr, nullptr, u"9201"}}, u"desktop.selected.two"},
+        {0, u"按住 Shift 键在桌面上拖出方框，框选左侧的所有图标。", {{u"desktop", Act::Band, u"area.icons", u"按住 Shift 键，从空白处向左拖到图标上再松开", nullptr, u"area.free"}}, u"desktop.selected.all"},
+        {0, u"用鼠标在桌面上拖出方框，框选左侧的所有图标。", {{u"desktop", Act::Band, u"area.icons", u"从空白处向左拖到图标上再松开", nullptr, u"area.free", u"0040"}}, u"desktop.selected.all"},
+        {0, u"右击桌面上的“我的电脑”图标，再从弹出的菜单中打开它的属性。", {{u"desktop", Act::RightClick, u"icon.mycomputer", u"右击“我的电脑”图标"},
+                                                                        {u"desktop.menu.mycomputer", Act::Click, u"menu.properties", u"单击“属性”"}}, u"sysprops"},
+        {0, u"利用“开始”菜单打开“我的文档”。", {jumping({u"desktop", Act::PointAt, u"start", u"单击“开始”按钮"}, 2),
+                                               startItem(u"sm.mydocs", u"单击“我的文档”")}, u"mydocs"},
+        {0, u"利用右键菜单打开桌面上的“回收站”。", {offering({u"desktop", Act::DoubleClick, u"icon.recycle", u"右击“回收站”图标，选择“打开”（双击图标也可以）"}, u"3420")}, u"recycle"},
         {0, u"利用右键菜单查看“我的电脑”的属性。", {rightMenu(u"desktop", u"icon.mycomputer", u"3390", u"右击“我的电脑”图标，选择“属性”")}, u"sysprops"},
         {1, u"在桌面上新建一个文件夹，名称为“学习资料”。", {rightMenu(u"desktop", u"area.free", u"3150", u"右击桌面空白处，选择“新建”中的“文件夹”"),
                                                           {u"desktop.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"desktop.folder"},
         {1, u"利用桌面上“回收站”的右键菜单清空回收站。", {rightMenu(u"desktop", u"icon.recycle", u"3440", u"右击“回收站”图标，选择“清空回收站”"),
                                                         {u"recycle.confirm", Act::Click, u"btn.yes", u"单击“是”"}}, u"desktop"},
-        {1, u"用鼠标把桌面上的“通知.doc”拖到“回收站”中删除。", {{u"desktop.file", Act::Drag, u"icon.recycle", u"把“通知.doc”拖到“回收站”图标上", nullptr, u"icon.file"}}, u"desktop"},
+        {1, u"用鼠标把桌面上的“通知.doc”拖到“回收站”中删除。", {dropping({u"desktop.file", Act::Drag, u"icon.recycle", u"把“通知.doc”拖到“回收站”图标上", nullptr, u"icon.file"}, 2)}, u"desktop"},
+        {1, u"关闭“我的电脑”窗口（可以使用“文件”菜单，也可以单击“关闭”按钮）。", {jumping({u"mycomputer", Act::Click, u"menu.file", u"单击“文件”菜单（或窗口右上角的“关闭”按钮）"}, 0, u"win.close", 3),
+                                                                                 {u"mycomputer.file", Act::Click, u"menu.close", u"单击“关闭”"}}, u"desktop"},
+        {1, u"利用右键菜单将桌面上的“通知.doc”重命名为“会议通知.doc”。", {rightMenu(u"desktop.file", u"icon.file", u"3262", u"右击“通知.doc”，选择“重命名”"),
+                                                                        {u"desktop.file.rename", Act::Rename, u"field.name", u"会议通知.doc", u"会议通知.doc", nullptr, u"通知.doc"}}, u"desktop.file.renamed"},
+        {1, u"选中桌面上的“通知.doc”，按 Shift+Delete 键将它直接删除。", {{u"desktop.file", Act::Click, u"icon.file", u"单击“通知.doc”图标"},
+                                                                       key(u"desktop.file.selected", u"6146", u"按 Shift+Delete 键")}, u"desktop"},
+        {1, u"利用右键菜单查看“本地磁盘 (C:)”的属性。", {rightMenu(u"mycomputer", u"item.c", u"8190", u"右击“本地磁盘 (C:)”，选择“属性”")}, u"driveprops"},
+        {1, u"在“我的文档”中为新建的文件夹输入名称“学习资料”，再单击窗口空白处确认。", {{u"mydocs.newfolder", Act::TypeCell, u"area.blank", u"输入“学习资料”，按回车键或单击窗口空白处", u"学习资料", u"field.name"}}, u"mydocs.done"},
         {2, u"在“显示 属性”对话框中把屏幕保护程序改为“三维文字”。", {{u"display.screensaver", Act::ListPick, u"field.saver", u"在下拉列表中选择“三维文字”",
-                                                                       u"Windows XP|(无)|三维文字|变幻线|飞越星空|字幕", nullptr, u"三维文字"}}, u"display.screensaver"},
-        {2, u"在“日期和时间 属性”对话框中把年份改为 2027。", {{u"datetime", Act::TypeLive, u"field.year", u"2027", u"2027"}}, u"datetime"},
-        {3, u"在记事本中按 Ctrl+A 键选定全部文字。", {key(u"notepad.typed", u"6265", u"按 Ctrl+A 键")}, u"notepad.typed"},
-        {3, u"在记事本中用鼠标选中文字“你好”。", {{u"notepad.typed", Act::Select, u"area.text", u"你好", u"你好"}}, u"notepad.typed"},
+                                                                       u"Windows XP|(无)|三维文字|变幻线|飞越星空|字幕", nullptr, u"三维文字"}}, u"display.3dtext"},
+        {2, u"按图片所示，在“显示 属性”对话框中选择屏幕保护程序。", {{u"display.screensaver", Act::ListPick, u"field.saver", u"在下拉列表中选择图片中的屏幕保护程序",
+                                                                   u"Windows XP|(无)|三维文字|变幻线|飞越星空|字幕", nullptr, u"三维文字"}}, u"display.3dtext", u"pic.screensaver"},
+        {2, u"在“日期和时间 属性”对话框中把年份改为 2027。", {{u"datetime", Act::TypeLive, u"field.year", u"2027", u"2027"}}, u"datetime.2027"},
+        {3, u"在记事本中按 Ctrl+A 键选定全部文字。", {key(u"notepad.typed", u"6265", u"按 Ctrl+A 键")}, u"notepad.selected"},
+        {3, u"在记事本中用鼠标选中文字“你好”。", {{u"notepad.typed", Act::Select, u"area.text", u"你好", u"你好"}}, u"notepad.selected"},
+        {3, u"利用“运行”命令打开命令提示符（程序名 cmd），输入后按回车键或单击“确定”。", {kOpenStart, startItem(u"sm.run", u"单击“运行”"),
+                                                                                        {u"run", Act::TypeOrClick, u"btn.ok", u"cmd", u"cmd|cmd.exe", u"field.open"}}, u"cmd"},
+        {3, u"在记事本中输入“Windows XP”，注意字母的大小写。", {{u"notepad", Act::TypeExact, u"area.text", u"Windows XP", u"Windows XP"}}, u"notepad.xp"},
         {4, u"在“搜索”窗口中输入文件名“报告”，再单击“搜索”按钮。", {{u"search", Act::TypeInPlace, u"field.name", u"报告", u"报告"},
                                                                 {u"search", Act::Click, u"btn.search", u"单击“搜索”按钮"}}, u"search.results"},
 
         // The desktop's own menus, task pane, control panel and Start menu
         {0, u"单击任务栏上的“开始”按钮，从“开始”菜单打开“我的电脑”。", {chrome(u"desktop", u"0000", u"H770000000", u"单击“开始”按钮，再单击“我的电脑”")}, u"mycomputer"},
         {0, u"从“开始”菜单的“所有程序”中打开“附件”里“系统工具”中的“磁盘清理”。", {chrome(u"desktop", u"0000", u"H841004020",
-                                                                                     u"单击“开始”按钮，依次单击“所有程序”、“附件”、“系统工具”和“磁盘清理”")}, u"desktop"},
+                                                                                     u"单击“开始”按钮，依次单击“所有程序”、“附件”、“系统工具”和“磁盘清理”")}, u"diskcleanup"},
         {0, u"双击桌面上的“我的电脑”图标打开它。", {chrome(u"desktop", u"00M0", u"S620000000", u"双击“我的电脑”图标")}, u"mycomputer"},
-        {1, u"在“我的电脑”窗口中单击“文件”菜单的“发送到”。", {chrome(u"mycomputer", u"00A0", u"HA11000000", u"单击“文件”菜单，再单击“发送到”", u"menu.file")}, u"mycomputer"},
-        {1, u"利用“我的电脑”窗口的“查看”菜单，将图标按“类型”排列。", {chrome(u"mycomputer", u"00A0", u"HA30903000", u"单击“查看”菜单，再单击“排列图标”和“类型”", u"menu.file")}, u"mycomputer"},
-        {1, u"利用任务窗格中的“创建一个新文件夹”在“我的文档”中新建文件夹“学习资料”。", {chrome(u"mydocs", u"00O2", u"H260000000", u"单击左侧的“创建一个新文件夹”"),
-                                                                                          {u"mydocs.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"mydocs.done"},
-        {2, u"在控制面板的分类视图中单击“添加/删除程序”。", {chrome(u"controlpanel", u"N0O0", u"H430000000", u"单击“添加/删除程序”")}, u"addremove"},
+        {1, u"在“我的电脑”窗口中利用“工具”菜单打开“文件夹选项”对话框。", {chrome(u"mycomputer.max", u"00A0", u"HA50400000", u"单击“工具”菜单，再单击“文件夹选项”")}, u"folderoptions"},
+        {1, u"利用“我的电脑”窗口的“查看”菜单，将图标按“类型”排列。", {chrome(u"mycomputer.max", u"00A0", u"HA30903000", u"单击“查看”菜单，再单击“排列图标”和“类型”")}, u"mycomputer.max"},
+        {1, u"利用任务窗格中的“创建一个新文件夹”在“我的文档”中新建文件夹“学习资料”。", {chrome(u"mydocs.max", u"00O2", u"H260000000", u"单击左侧的“创建一个新文件夹”"),
+                                                                                          {u"mydocs.max.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"mydocs.max.done"},
+        {2, u"在控制面板的分类视图中单击“添加/删除程序”。", {chrome(u"controlpanel.max", u"N0O0", u"H430000000", u"单击“添加/删除程序”")}, u"addremove"},
     };
     return table;
 }
@@ -261,10 +313,14 @@ public:
             for (const Step& step : q.steps)
                 unit.steps << record(step, q);
             unit.steps << endRecord(q);
+            // A question with a picture names it after the word "picture", before its text.
+            const QString text = q.picture
+                                     ? QStringLiteral("picture") + sceneId(q.picture, q) + QString::fromUtf16(q.text)
+                                     : QString::fromUtf16(q.text);
             unit.index << QStringLiteral("%1%2%3")
                               .arg(q.unit * 100 + number, 4, 10, QChar(u'0'))
                               .arg(q.steps.size() + 1, 2, 10, QChar(u'0'))
-                              .arg(QString::fromUtf16(q.text));
+                              .arg(text);
         }
         QString countLine;
         for (int c : counts)
@@ -366,8 +422,15 @@ private:
         return b;
     }
 
-    static void target(testsupport::StepRecordBuilder& b, const QRect& r) {
-        b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
+    static void target(testsupport::StepRecordBuilder& b, const QRect& r, int jump = 0) {
+        b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips, jump);
+    }
+    static void source(testsupport::StepRecordBuilder& b, const QRect& r, int jump = 0) {
+        b.source(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips, jump);
+    }
+    // The answer box of a text area is one line high, at the area's top.
+    static QRect oneLine(const QRect& box) {
+        return QRect(box.left(), box.top(), box.width(), std::min(box.height(), 24));
     }
     static void answerBox(testsupport::StepRecordBuilder& b, const QRect& r) {
         b.textBox(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
@@ -379,27 +442,45 @@ private:
         QRect hintNear;
         switch (step.act) {
         case Act::Click:
-        case Act::DoubleClick: {
+        case Act::DoubleClick:
+        case Act::RightClick:
+        case Act::PointAt: {
             const QRect r = spot(step, step.spot, q);
-            b.actionCode(step.act == Act::Click ? u"0001" : u"0002");
-            target(b, r);
+            b.actionCode(step.act == Act::Click         ? u"0001"
+                         : step.act == Act::DoubleClick ? u"0002"
+                         : step.act == Act::RightClick  ? u"0003"
+                                                        : u"0004");
+            target(b, r, step.jump);
+            // A second way through the step: a click on the source spot goes to its own step.
+            if (step.box && step.sourceJump)
+                source(b, spot(step, step.box, q), step.sourceJump);
             hintNear = r;
             break;
         }
-        case Act::TypeThenClick: {
+        case Act::TypeThenClick:
+        case Act::TypeOrClick:
+        case Act::TypeCell: {
             const QRect r = spot(step, step.spot, q);
-            const QRect box = spot(step, step.box, q);
-            b.actionCode(u"0026");
-            b.target(r.left() * kTwips, r.top() * kTwips, r.width() * kTwips, r.height() * kTwips);
-            b.textBox(box.left() * kTwips, box.top() * kTwips, box.width() * kTwips, box.height() * kTwips);
+            const QRect box = oneLine(spot(step, step.box, q));
+            b.actionCode(step.act == Act::TypeThenClick ? u"0026" : step.act == Act::TypeOrClick ? u"0022" : u"0028");
+            target(b, r);
+            answerBox(b, box);
+            b.answerLine(textLine(QString::fromUtf16(step.answer)));
+            hintNear = box;
+            break;
+        }
+        case Act::Rename: {
+            // The rename box shows the old name and takes the new one whole.
+            const QRect box = oneLine(spot(step, step.spot, q));
+            b.actionCode(u"0021");
+            answerBox(b, box);
+            b.defaultTextLine(textLine(QString::fromUtf16(step.code)));
             b.answerLine(textLine(QString::fromUtf16(step.answer)));
             hintNear = box;
             break;
         }
         case Act::TypeEnter: {
-            const QRect box = spot(step, step.spot, q);
-            // The answer box of a text area is one line high, at the area's top.
-            const QRect line(box.left(), box.top(), box.width(), std::min(box.height(), 24));
+            const QRect line = oneLine(spot(step, step.spot, q));
             b.actionCode(u"0024");
             b.textBox(line.left() * kTwips, line.top() * kTwips, line.width() * kTwips, line.height() * kTwips);
             b.answerLine(textLine(QString::fromUtf16(step.answer)));
@@ -429,9 +510,11 @@ private:
             const QRect r = spot(step, step.spot, q);
             const QRect from = spot(step, step.box, q);
             b.set(engine::StepRecord::kMenuBarAndPane, engine::StepRecord::kEE);
-            b.actionCode(step.act == Act::Drag ? u"0050" : u"0041");
+            b.actionCode(step.code ? QStringView(step.code) : step.act == Act::Drag ? u"0050" : u"0041");
             target(b, r);
-            b.source(from.left() * kTwips, from.top() * kTwips, from.width() * kTwips, from.height() * kTwips);
+            source(b, from);
+            if (step.dropJump)
+                b.dropJump(step.dropJump);
             hintNear = r;
             break;
         }
@@ -448,17 +531,17 @@ private:
             break;
         }
         case Act::TypeLive:
+        case Act::TypeExact:
         case Act::Select:
         case Act::TypeInPlace: {
-            const QRect box = spot(step, step.spot, q);
-            const QRect line(box.left(), box.top(), box.width(), std::min(box.height(), 24));
+            const QRect line = oneLine(spot(step, step.spot, q));
             answerBox(b, line);
             if (step.act == Act::Select) {
                 // The box shows the text; the hint names the part to select.
                 b.actionCode(u"0023");
                 b.defaultTextLine(textLine(QString::fromUtf16(step.answer)));
             } else {
-                b.actionCode(step.act == Act::TypeLive ? u"0020" : u"0027");
+                b.actionCode(step.act == Act::TypeLive ? u"0020" : step.act == Act::TypeExact ? u"0025" : u"0027");
                 b.answerLine(textLine(QString::fromUtf16(step.answer)));
             }
             hintNear = line;
@@ -468,14 +551,11 @@ private:
             // The chrome draws its own menus and panes over the picture and checks the slot itself.
             const QString frame = QString::fromUtf16(step.frame);
             b.viewCode(frame.left(2)).menuBarCode(frame.at(2)).paneCode(frame.mid(3, 1).toInt());
-            b.actionCode(u"0000");
+            // A menu path is walked by the code of its own; opening an icon has no code.
+            b.actionCode(QStringView(step.code).startsWith(u'H') ? QStringView(engine::ActionCode::kMenuPath)
+                                                                 : QStringView(u"0000"));
             b.slotB(step.code);
             hintNear = QRect(420, 430, 200, 20);
-            if (step.spot) {
-                // The drawn bar's titles begin 5 pixels further in than the picture's.
-                const QRect title = spot(step, step.spot, q);
-                b.menuBarPos((title.left() - kMenuBarInset) * kTwips, title.top() * kTwips);
-            }
             break;
         }
         case Act::Slide: {
@@ -486,6 +566,9 @@ private:
             b.actionCode(step.code);
             b.image(kSliderImage, thumb.left() * kTwips, thumb.top() * kTwips, sceneId(step.picture, q));
             b.dragLimit(limit.left() * kTwips, limit.top() * kTwips);
+            // The hint frames the thumb's way along the track; the drag code collapses the area
+            // itself, so the frame is all that is left of it.
+            target(b, thumb.united(limit));
             hintNear = thumb;
             break;
         }
@@ -503,11 +586,27 @@ private:
             break;
         }
         }
+        if (step.menuOverride)
+            b.menuOverride(step.menuOverride);
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
-        // The hint goes under the spot, or above it near the bottom of the screen.
+        // The hint goes under the spot, or above it near the bottom of the screen, and never under
+        // the question bar, which stands docked at the screen's lower right.
         const int top = hintNear.bottom() + 40 < 560 ? hintNear.bottom() + 6 : std::max(0, hintNear.top() - 30);
-        b.hint(std::clamp(hintNear.left(), 0, 640) * kTwips, top * kTwips);
+        const int width = hintWidth(step);
+        int left = std::clamp(hintNear.left(), 0, std::max(0, kScreenWidth - width));
+        if (top + kHintHeight > kBarTop)
+            left = std::min(left, std::max(0, kBarLeft - width));
+        b.hint(left * kTwips, top * kTwips);
         return b.str();
+    }
+
+    // About how wide the hint label grows: a bold 11-point character is some 15 pixels, and the
+    // typing steps' wording adds a few words of its own.
+    static int hintWidth(const Step& step) {
+        const bool typing = step.act == Act::TypeThenClick || step.act == Act::TypeEnter || step.act == Act::TypeLive ||
+                            step.act == Act::TypeExact || step.act == Act::Rename || step.act == Act::TypeOrClick ||
+                            step.act == Act::TypeInPlace;
+        return int(QString::fromUtf16(step.hint).size()) * 15 + (typing ? 150 : 0) + 10;
     }
 
     QString endRecord(const Question& q) {

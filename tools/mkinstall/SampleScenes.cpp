@@ -1,6 +1,10 @@
 #include "SampleScenes.h"
 
+#include "ChromePictures.h"
+#include "XpIcons.h"
 #include "XpStyle.h"
+
+#include "desktop/ChromeLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,496 +23,40 @@ constexpr int kTaskbarHeight = 30;
 constexpr int kTaskbarTop = kScreenHeight - kTaskbarHeight;
 constexpr int kWindowTitle = 30;
 constexpr int kFrame = 4;
+// A maximised window's title band; its menu bar follows at the chrome's menu panel.
+constexpr int kMaximisedTitle = 27;
+// A maximised window's task pane column, the chrome's task pane picture inside it.
+constexpr int kMaximisedPane = 214;
 // The desktop's second icon column, where the sample questions put a file or a new folder.
-constexpr QRectF kSecondColumn(110, 14, 80, 76);
+constexpr QRectF kSecondColumn(92, 2, 76, 62);
 
-const QColor kFace{0xec, 0xe9, 0xd8};       // XP's face colour: dialogs and menu bars
-const QColor kPaneBlue{0x6f, 0x8d, 0xe0};   // Explorer's task pane
-const QColor kPaneLink{0x21, 0x5d, 0xc6};   // task-pane link text
-const QColor kMenuHilite{0x31, 0x6a, 0xc5}; // a highlighted menu item
-const QColor kStartRight{0xd3, 0xe5, 0xfa}; // right column of the Start menu
-
-// Icons drawn with shapes, so that every scene is made here and looks the same everywhere.
-enum class Icon {
-    Computer,
-    Folder,
-    Documents,
-    Pictures,
-    Music,
-    Video,
-    Recycle,
-    Network,
-    Internet,
-    Drive,
-    CdDrive,
-    SharedFolder,
-    TextFile,
-    WordFile,
-    ImageFile,
-    Notepad,
-    Calculator,
-    Paint,
-    Help,
-    Search,
-    Run,
-    LogOff,
-    Shutdown,
-    Email,
-    Appearance,
-    NetworkConnections,
-    AddRemove,
-    Sound,
-    Performance,
-    Printer,
-    Users,
-    DateTime,
-    Accessibility,
-    ControlPanel,
-    Clock,
-    Globe,
-    Display,
-    Mouse,
-    Keyboard,
-    System,
-    Fonts,
+// The desktop's icons, on hot spots 61 to 65 of the desktop's icon panel.
+struct DesktopIcon {
+    const char16_t* spot;
+    const char16_t* label;
+    Icon icon;
+};
+constexpr int kFirstIconHotSpot = 61;
+constexpr DesktopIcon kDesktopIcons[] = {
+    {u"icon.mydocs", u"我的文档", Icon::Documents},     {u"icon.mycomputer", u"我的电脑", Icon::Computer},
+    {u"icon.network", u"网上邻居", Icon::Network},      {u"icon.recycle", u"回收站", Icon::Recycle},
+    {u"icon.ie", u"Internet Explorer", Icon::Internet},
 };
 
-QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& bottom) {
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    return g;
+// A hot spot's rectangle in pixels of the screen (its panel's place added).
+QRectF hotSpotRect(int hotSpot, desktop::layout::PanelPlace panel) {
+    const auto r = desktop::layout::fixedHotSpot(hotSpot).value_or(desktop::layout::Rect{});
+    return QRectF((panel.left + r.left) / 15.0, (panel.top + r.top) / 15.0, r.width / 15.0, r.height / 15.0);
+}
+QRectF iconCell(int hotSpot) {
+    return hotSpotRect(hotSpot, desktop::layout::kIconPanel);
 }
 
-void folderShape(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
-    const qreal w = r.width(), h = r.height();
-    QPainterPath back;
-    back.moveTo(r.left() + w * 0.05, r.top() + h * 0.22);
-    back.lineTo(r.left() + w * 0.38, r.top() + h * 0.22);
-    back.lineTo(r.left() + w * 0.46, r.top() + h * 0.12);
-    back.lineTo(r.left() + w * 0.9, r.top() + h * 0.12);
-    back.lineTo(r.left() + w * 0.9, r.top() + h * 0.85);
-    back.lineTo(r.left() + w * 0.05, r.top() + h * 0.85);
-    back.closeSubpath();
-    p.setPen(QPen(dark.darker(140), 1));
-    p.setBrush(dark);
-    p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(r.left() + w * 0.05, r.top() + h * 0.32);
-    front.lineTo(r.left() + w * 0.98, r.top() + h * 0.32);
-    front.lineTo(r.left() + w * 0.9, r.top() + h * 0.9);
-    front.lineTo(r.left() + w * 0.02, r.top() + h * 0.9);
-    front.closeSubpath();
-    p.setBrush(vertical(r, light, dark));
-    p.drawPath(front);
-}
-
-void pageShape(QPainter& p, const QRectF& r, const QColor& paper = Qt::white) {
-    const QRectF page(r.left() + r.width() * 0.18, r.top() + r.height() * 0.06, r.width() * 0.64, r.height() * 0.88);
-    QPainterPath path;
-    const qreal fold = page.width() * 0.28;
-    path.moveTo(page.topLeft());
-    path.lineTo(page.right() - fold, page.top());
-    path.lineTo(page.right(), page.top() + fold);
-    path.lineTo(page.bottomRight());
-    path.lineTo(page.bottomLeft());
-    path.closeSubpath();
-    p.setPen(QPen(QColor(0x80, 0x88, 0x98), 1));
-    p.setBrush(paper);
-    p.drawPath(path);
-    p.setBrush(QColor(0xd8, 0xdc, 0xe4));
-    QPainterPath corner;
-    corner.moveTo(page.right() - fold, page.top());
-    corner.lineTo(page.right() - fold, page.top() + fold);
-    corner.lineTo(page.right(), page.top() + fold);
-    corner.closeSubpath();
-    p.drawPath(corner);
-}
-
-void textLines(QPainter& p, const QRectF& r, int count, const QColor& colour) {
-    p.setPen(QPen(colour, std::max<qreal>(1, r.height() * 0.04)));
-    for (int i = 0; i < count; ++i) {
-        const qreal y = r.top() + r.height() * (0.35 + 0.13 * i);
-        p.drawLine(QPointF(r.left() + r.width() * 0.3, y), QPointF(r.right() - r.width() * 0.3, y));
-    }
-}
-
-void monitor(QPainter& p, const QRectF& r, const QColor& screenTop, const QColor& screenBottom) {
-    const qreal w = r.width(), h = r.height();
-    const QRectF bezel(r.left() + w * 0.08, r.top() + h * 0.08, w * 0.84, h * 0.62);
-    p.setPen(QPen(QColor(0x60, 0x68, 0x78), 1));
-    p.setBrush(vertical(bezel, QColor(0xf4, 0xf4, 0xf0), QColor(0xb8, 0xbc, 0xc4)));
-    p.drawRoundedRect(bezel, w * 0.06, w * 0.06);
-    const QRectF screen = bezel.adjusted(w * 0.07, h * 0.07, -w * 0.07, -h * 0.09);
-    p.setBrush(vertical(screen, screenTop, screenBottom));
-    p.drawRect(screen);
-    p.setBrush(QColor(0xa8, 0xac, 0xb4));
-    p.drawRect(QRectF(r.left() + w * 0.42, bezel.bottom(), w * 0.16, h * 0.1));
-    p.drawRoundedRect(QRectF(r.left() + w * 0.22, bezel.bottom() + h * 0.1, w * 0.56, h * 0.1), 2, 2);
-}
-
-void roundBadge(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark, const QString& glyph) {
-    QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, r.width() * 0.8);
-    g.setColorAt(0, light);
-    g.setColorAt(1, dark);
-    p.setPen(QPen(dark.darker(130), 1));
-    p.setBrush(g);
-    p.drawEllipse(r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08));
-    p.setPen(Qt::white);
-    p.setFont(xp::font(std::max(7, int(r.height() * 0.5)), true));
-    p.drawText(r, Qt::AlignCenter, glyph);
-}
-
-void tile(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
-    p.setPen(QPen(dark.darker(130), 1));
-    p.setBrush(vertical(r, light, dark));
-    p.drawRoundedRect(r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1),
-                      r.width() * 0.12, r.width() * 0.12);
-}
-
-void paintIcon(QPainter& p, const QRectF& r, Icon icon) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = r.width(), h = r.height();
-    const QColor yellow(0xff, 0xe0, 0x8a), yellowDark(0xe0, 0xa8, 0x30);
-    switch (icon) {
-    case Icon::Computer:
-        monitor(p, r, QColor(0x5c, 0xa8, 0xff), QColor(0x1c, 0x5c, 0xc8));
-        break;
-    case Icon::Display:
-        monitor(p, r, QColor(0x9c, 0xd8, 0x7c), QColor(0x3c, 0x8c, 0xd8));
-        break;
-    case Icon::Folder:
-        folderShape(p, r, yellow, yellowDark);
-        break;
-    case Icon::SharedFolder:
-        folderShape(p, r, yellow, yellowDark);
-        p.setBrush(QColor(0x3c, 0x8c, 0xe8));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(r.left() + w * 0.55, r.top() + h * 0.5, w * 0.18, h * 0.18));
-        p.drawEllipse(QRectF(r.left() + w * 0.7, r.top() + h * 0.45, w * 0.18, h * 0.18));
-        break;
-    case Icon::Documents:
-        pageShape(p, QRectF(r.left(), r.top() - h * 0.1, w, h * 0.8));
-        folderShape(p, r, yellow, yellowDark);
-        break;
-    case Icon::Pictures:
-        folderShape(p, r, yellow, yellowDark);
-        p.setPen(QPen(Qt::white, 1));
-        p.setBrush(QColor(0x6c, 0xb8, 0xf0));
-        p.drawRect(QRectF(r.left() + w * 0.35, r.top() + h * 0.42, w * 0.42, h * 0.32));
-        p.setBrush(QColor(0x3c, 0x9c, 0x3c));
-        p.setPen(Qt::NoPen);
-        p.drawPolygon(QPolygonF{QPointF(r.left() + w * 0.36, r.top() + h * 0.73),
-                                QPointF(r.left() + w * 0.52, r.top() + h * 0.52),
-                                QPointF(r.left() + w * 0.76, r.top() + h * 0.73)});
-        break;
-    case Icon::Music:
-        folderShape(p, r, yellow, yellowDark);
-        p.setPen(QPen(QColor(0x20, 0x40, 0xa0), std::max<qreal>(1.5, w * 0.06)));
-        p.drawLine(QPointF(r.left() + w * 0.62, r.top() + h * 0.4), QPointF(r.left() + w * 0.62, r.top() + h * 0.72));
-        p.setBrush(QColor(0x20, 0x40, 0xa0));
-        p.drawEllipse(QRectF(r.left() + w * 0.48, r.top() + h * 0.66, w * 0.15, h * 0.11));
-        break;
-    case Icon::Video:
-        folderShape(p, r, yellow, yellowDark);
-        p.setBrush(QColor(0x30, 0x30, 0x30));
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(r.left() + w * 0.36, r.top() + h * 0.44, w * 0.4, h * 0.28));
-        break;
-    case Icon::Recycle: {
-        const QRectF bin(r.left() + w * 0.22, r.top() + h * 0.22, w * 0.56, h * 0.7);
-        p.setPen(QPen(QColor(0x50, 0x60, 0x78), 1));
-        p.setBrush(vertical(bin, QColor(0xe8, 0xf0, 0xf8), QColor(0x98, 0xa8, 0xc0)));
-        p.drawRoundedRect(bin, w * 0.06, w * 0.06);
-        p.setBrush(QColor(0xc8, 0xd4, 0xe4));
-        p.drawRoundedRect(QRectF(r.left() + w * 0.16, r.top() + h * 0.14, w * 0.68, h * 0.1), 2, 2);
-        p.setPen(QPen(QColor(0x2c, 0x9c, 0x3c), std::max<qreal>(1.5, w * 0.06)));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(r.left() + w * 0.34, r.top() + h * 0.4, w * 0.32, h * 0.32), 30 * 16, 300 * 16);
-        break;
-    }
-    case Icon::Network:
-    case Icon::Globe:
-    case Icon::NetworkConnections: {
-        const QRectF globe(r.left() + w * 0.12, r.top() + h * 0.08, w * 0.7, h * 0.7);
-        QRadialGradient sea(globe.left() + globe.width() * 0.35, globe.top() + globe.height() * 0.3, globe.width());
-        sea.setColorAt(0, QColor(0x9c, 0xd4, 0xff));
-        sea.setColorAt(1, QColor(0x1c, 0x5c, 0xc0));
-        p.setPen(QPen(QColor(0x14, 0x44, 0x9c), 1));
-        p.setBrush(sea);
-        p.drawEllipse(globe);
-        p.setBrush(QColor(0x4c, 0xb0, 0x48));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRectF(globe.left() + globe.width() * 0.2, globe.top() + globe.height() * 0.2,
-                             globe.width() * 0.3, globe.height() * 0.35));
-        p.drawEllipse(QRectF(globe.left() + globe.width() * 0.55, globe.top() + globe.height() * 0.5,
-                             globe.width() * 0.25, globe.height() * 0.3));
-        if (icon != Icon::Globe)
-            monitor(p, QRectF(r.left() + w * 0.45, r.top() + h * 0.45, w * 0.55, h * 0.55), QColor(0x5c, 0xa8, 0xff),
-                    QColor(0x1c, 0x5c, 0xc8));
-        break;
-    }
-    case Icon::Internet: {
-        p.setPen(QPen(QColor(0xf0, 0xa0, 0x20), std::max<qreal>(2, w * 0.08)));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(r.left() + w * 0.06, r.top() + h * 0.28, w * 0.88, h * 0.44));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1c, 0x6c, 0xd8));
-        p.setFont(xp::font(int(h * 0.8), true));
-        p.setPen(QColor(0x1c, 0x6c, 0xd8));
-        p.drawText(r.adjusted(0, -h * 0.08, 0, 0), Qt::AlignCenter, QStringLiteral("e"));
-        break;
-    }
-    case Icon::Drive:
-    case Icon::CdDrive: {
-        const QRectF box(r.left() + w * 0.08, r.top() + h * 0.36, w * 0.84, h * 0.36);
-        p.setPen(QPen(QColor(0x60, 0x68, 0x78), 1));
-        p.setBrush(vertical(box, QColor(0xf0, 0xf0, 0xec), QColor(0xa8, 0xac, 0xb0)));
-        p.drawRoundedRect(box, 3, 3);
-        p.setBrush(QColor(0x3c, 0xd0, 0x3c));
-        p.drawRect(QRectF(box.right() - w * 0.18, box.bottom() - h * 0.12, w * 0.08, h * 0.05));
-        if (icon == Icon::CdDrive) {
-            QRadialGradient disc(r.center(), w * 0.3);
-            disc.setColorAt(0, QColor(0xff, 0xff, 0xff));
-            disc.setColorAt(0.6, QColor(0xc8, 0xd8, 0xf0));
-            disc.setColorAt(1, QColor(0xe8, 0xc8, 0xf0));
-            p.setBrush(disc);
-            p.drawEllipse(QRectF(r.left() + w * 0.3, r.top() + h * 0.06, w * 0.4, h * 0.4));
-        }
-        break;
-    }
-    case Icon::TextFile:
-        pageShape(p, r);
-        textLines(p, r, 4, QColor(0x80, 0x90, 0xb0));
-        break;
-    case Icon::WordFile:
-        pageShape(p, r);
-        textLines(p, r, 4, QColor(0x80, 0x90, 0xb0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1c, 0x4c, 0xb8));
-        p.drawRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.5, w * 0.36, h * 0.36));
-        p.setPen(Qt::white);
-        p.setFont(xp::font(std::max(6, int(h * 0.3)), true));
-        p.drawText(QRectF(r.left() + w * 0.1, r.top() + h * 0.5, w * 0.36, h * 0.36), Qt::AlignCenter,
-                   QStringLiteral("W"));
-        break;
-    case Icon::ImageFile:
-        pageShape(p, r);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x6c, 0xb8, 0xf0));
-        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.44, h * 0.4));
-        p.setBrush(QColor(0x3c, 0x9c, 0x3c));
-        p.drawPolygon(QPolygonF{QPointF(r.left() + w * 0.28, r.top() + h * 0.7),
-                                QPointF(r.left() + w * 0.46, r.top() + h * 0.44),
-                                QPointF(r.left() + w * 0.72, r.top() + h * 0.7)});
-        break;
-    case Icon::Notepad: {
-        const QRectF pad(r.left() + w * 0.2, r.top() + h * 0.1, w * 0.6, h * 0.82);
-        p.setPen(QPen(QColor(0x50, 0x60, 0x80), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(pad);
-        p.setBrush(QColor(0x3c, 0x7c, 0xd8));
-        p.drawRect(QRectF(pad.left(), pad.top(), pad.width(), h * 0.14));
-        textLines(p, pad, 4, QColor(0x90, 0xa0, 0xc0));
-        break;
-    }
-    case Icon::Calculator: {
-        const QRectF body(r.left() + w * 0.2, r.top() + h * 0.08, w * 0.6, h * 0.84);
-        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
-        p.setBrush(vertical(body, QColor(0xe8, 0xe8, 0xe4), QColor(0xb0, 0xb4, 0xbc)));
-        p.drawRoundedRect(body, 3, 3);
-        p.setBrush(QColor(0xd8, 0xf0, 0xd0));
-        p.drawRect(QRectF(body.left() + w * 0.08, body.top() + h * 0.08, body.width() - w * 0.16, h * 0.16));
-        p.setBrush(QColor(0x60, 0x70, 0x90));
-        p.setPen(Qt::NoPen);
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                p.drawRect(QRectF(body.left() + w * (0.08 + 0.15 * col), body.top() + h * (0.34 + 0.15 * row), w * 0.1,
-                                  h * 0.1));
-        break;
-    }
-    case Icon::Paint: {
-        QPainterPath palette;
-        palette.addEllipse(QRectF(r.left() + w * 0.08, r.top() + h * 0.2, w * 0.84, h * 0.66));
-        p.setPen(QPen(QColor(0x90, 0x70, 0x40), 1));
-        p.setBrush(QColor(0xf0, 0xd8, 0xa8));
-        p.drawPath(palette);
-        const QColor dots[] = {QColor(0xe0, 0x30, 0x30), QColor(0x30, 0x90, 0xe0), QColor(0x30, 0xb0, 0x40),
-                               QColor(0xf0, 0xc0, 0x20)};
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 4; ++i) {
-            p.setBrush(dots[i]);
-            p.drawEllipse(
-                QRectF(r.left() + w * (0.2 + 0.16 * i), r.top() + h * (0.36 + (i % 2) * 0.14), w * 0.13, h * 0.13));
-        }
-        break;
-    }
-    case Icon::Help:
-        roundBadge(p, r, QColor(0x9c, 0xcc, 0xff), QColor(0x1c, 0x54, 0xc0), QStringLiteral("?"));
-        break;
-    case Icon::Search: {
-        p.setPen(QPen(QColor(0x40, 0x48, 0x60), std::max<qreal>(2, w * 0.1), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.left() + w * 0.58, r.top() + h * 0.58),
-                   QPointF(r.right() - w * 0.12, r.bottom() - h * 0.12));
-        p.setPen(QPen(QColor(0x40, 0x48, 0x60), std::max<qreal>(1.5, w * 0.07)));
-        p.setBrush(QColor(0xd8, 0xec, 0xff));
-        p.drawEllipse(QRectF(r.left() + w * 0.14, r.top() + h * 0.14, w * 0.5, h * 0.5));
-        break;
-    }
-    case Icon::Run: {
-        const QRectF win(r.left() + w * 0.1, r.top() + h * 0.18, w * 0.8, h * 0.64);
-        p.setPen(QPen(QColor(0x30, 0x50, 0x90), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(win);
-        p.setBrush(QColor(0x2c, 0x64, 0xd8));
-        p.drawRect(QRectF(win.left(), win.top(), win.width(), h * 0.14));
-        p.setPen(QPen(QColor(0x2c, 0x9c, 0x3c), std::max<qreal>(1.5, w * 0.08), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.left() + w * 0.3, r.top() + h * 0.6), QPointF(r.left() + w * 0.7, r.top() + h * 0.6));
-        p.drawLine(QPointF(r.left() + w * 0.58, r.top() + h * 0.48), QPointF(r.left() + w * 0.7, r.top() + h * 0.6));
-        break;
-    }
-    case Icon::LogOff:
-        tile(p, r, QColor(0xff, 0xd8, 0x60), QColor(0xe0, 0x90, 0x10));
-        p.setPen(QPen(Qt::white, std::max<qreal>(1.5, w * 0.08)));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.22, h * 0.22));
-        p.drawLine(QPointF(r.left() + w * 0.48, r.top() + h * 0.45), QPointF(r.left() + w * 0.72, r.top() + h * 0.68));
-        break;
-    case Icon::Shutdown:
-        tile(p, r, QColor(0xff, 0x9c, 0x70), QColor(0xd8, 0x40, 0x18));
-        p.setPen(QPen(Qt::white, std::max<qreal>(1.5, w * 0.09), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(r.left() + w * 0.3, r.top() + h * 0.3, w * 0.4, h * 0.4), 120 * 16, 300 * 16);
-        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.24), QPointF(r.center().x(), r.top() + h * 0.48));
-        break;
-    case Icon::Email: {
-        const QRectF env(r.left() + w * 0.1, r.top() + h * 0.26, w * 0.8, h * 0.5);
-        p.setPen(QPen(QColor(0x60, 0x70, 0x90), 1));
-        p.setBrush(QColor(0xfc, 0xfc, 0xf4));
-        p.drawRect(env);
-        p.drawLine(env.topLeft(), env.center());
-        p.drawLine(env.topRight(), env.center());
-        break;
-    }
-    case Icon::Appearance:
-        monitor(p, r, QColor(0xff, 0xd0, 0x80), QColor(0xd0, 0x60, 0x90));
-        break;
-    case Icon::AddRemove: {
-        const QRectF box(r.left() + w * 0.14, r.top() + h * 0.3, w * 0.72, h * 0.58);
-        p.setPen(QPen(QColor(0x90, 0x68, 0x30), 1));
-        p.setBrush(vertical(box, QColor(0xf0, 0xd0, 0x98), QColor(0xc8, 0x98, 0x50)));
-        p.drawRect(box);
-        QRadialGradient disc(QPointF(r.center().x(), r.top() + h * 0.3), w * 0.25);
-        disc.setColorAt(0, Qt::white);
-        disc.setColorAt(1, QColor(0xb8, 0xc8, 0xe8));
-        p.setBrush(disc);
-        p.drawEllipse(QRectF(r.left() + w * 0.3, r.top() + h * 0.06, w * 0.4, h * 0.4));
-        break;
-    }
-    case Icon::Sound: {
-        p.setPen(QPen(QColor(0x40, 0x48, 0x60), 1));
-        p.setBrush(QColor(0x70, 0x80, 0xa0));
-        p.drawPolygon(QPolygonF{
-            QPointF(r.left() + w * 0.15, r.top() + h * 0.38), QPointF(r.left() + w * 0.32, r.top() + h * 0.38),
-            QPointF(r.left() + w * 0.55, r.top() + h * 0.18), QPointF(r.left() + w * 0.55, r.top() + h * 0.82),
-            QPointF(r.left() + w * 0.32, r.top() + h * 0.62), QPointF(r.left() + w * 0.15, r.top() + h * 0.62)});
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x2c, 0x7c, 0xe0), std::max<qreal>(1.5, w * 0.06)));
-        p.drawArc(QRectF(r.left() + w * 0.45, r.top() + h * 0.3, w * 0.3, h * 0.4), -50 * 16, 100 * 16);
-        p.drawArc(QRectF(r.left() + w * 0.45, r.top() + h * 0.18, w * 0.45, h * 0.64), -50 * 16, 100 * 16);
-        break;
-    }
-    case Icon::Performance: {
-        p.setPen(QPen(QColor(0x40, 0x48, 0x60), 1));
-        p.setBrush(QColor(0xf0, 0xf4, 0xf8));
-        p.drawPie(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.8, h * 0.8), 0, 180 * 16);
-        p.setPen(QPen(QColor(0xd8, 0x30, 0x20), std::max<qreal>(1.5, w * 0.07), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.6), QPointF(r.left() + w * 0.72, r.top() + h * 0.34));
-        break;
-    }
-    case Icon::Printer: {
-        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.1, w * 0.44, h * 0.3));
-        const QRectF body(r.left() + w * 0.1, r.top() + h * 0.36, w * 0.8, h * 0.36);
-        p.setBrush(vertical(body, QColor(0xe8, 0xe8, 0xe4), QColor(0x98, 0x9c, 0xa8)));
-        p.drawRoundedRect(body, 3, 3);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.64, w * 0.44, h * 0.26));
-        break;
-    }
-    case Icon::Users: {
-        const QColor skin(0xf4, 0xc8, 0x98);
-        for (int i = 0; i < 2; ++i) {
-            const qreal x = r.left() + w * (0.14 + 0.34 * i);
-            p.setPen(QPen(QColor(0x60, 0x50, 0x40), 1));
-            p.setBrush(i == 0 ? QColor(0x3c, 0x8c, 0xd8) : QColor(0x4c, 0xb0, 0x48));
-            p.drawRoundedRect(QRectF(x, r.top() + h * 0.5, w * 0.36, h * 0.4), w * 0.12, w * 0.12);
-            p.setBrush(skin);
-            p.drawEllipse(QRectF(x + w * 0.06, r.top() + h * 0.18, w * 0.24, h * 0.28));
-        }
-        break;
-    }
-    case Icon::DateTime:
-    case Icon::Clock: {
-        const QRectF face(r.left() + w * 0.14, r.top() + h * 0.14, w * 0.72, h * 0.72);
-        p.setPen(QPen(QColor(0x30, 0x50, 0x90), std::max<qreal>(1, w * 0.05)));
-        p.setBrush(QColor(0xf8, 0xfc, 0xff));
-        p.drawEllipse(face);
-        p.setPen(QPen(QColor(0x20, 0x30, 0x50), std::max<qreal>(1.2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(face.center(), QPointF(face.center().x(), face.top() + face.height() * 0.2));
-        p.drawLine(face.center(), QPointF(face.right() - face.width() * 0.24, face.center().y()));
-        if (icon == Icon::DateTime) {
-            p.setPen(QPen(QColor(0x90, 0x30, 0x20), 1));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.52, w * 0.42, h * 0.42));
-            p.setBrush(QColor(0xd8, 0x40, 0x30));
-            p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.52, w * 0.42, h * 0.12));
-        }
-        break;
-    }
-    case Icon::Accessibility:
-        roundBadge(p, r, QColor(0x8c, 0xe0, 0x70), QColor(0x2c, 0x90, 0x30), QStringLiteral("♿"));
-        break;
-    case Icon::ControlPanel:
-        monitor(p, r, QColor(0xe8, 0xf0, 0xff), QColor(0xa8, 0xc0, 0xe8));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xe0, 0x40, 0x30));
-        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.24, w * 0.14, h * 0.14));
-        p.setBrush(QColor(0x30, 0xa0, 0x40));
-        p.drawRect(QRectF(r.left() + w * 0.5, r.top() + h * 0.24, w * 0.14, h * 0.14));
-        p.setBrush(QColor(0x30, 0x70, 0xe0));
-        p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.44, w * 0.14, h * 0.14));
-        p.setBrush(QColor(0xf0, 0xc0, 0x20));
-        p.drawRect(QRectF(r.left() + w * 0.5, r.top() + h * 0.44, w * 0.14, h * 0.14));
-        break;
-    case Icon::Mouse:
-        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
-        p.setBrush(vertical(r, Qt::white, QColor(0xb8, 0xbc, 0xc4)));
-        p.drawRoundedRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.14, w * 0.44, h * 0.72), w * 0.2, w * 0.2);
-        p.drawLine(QPointF(r.center().x(), r.top() + h * 0.14), QPointF(r.center().x(), r.top() + h * 0.4));
-        break;
-    case Icon::Keyboard:
-        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1));
-        p.setBrush(vertical(r, QColor(0xf4, 0xf4, 0xf0), QColor(0xb0, 0xb4, 0xbc)));
-        p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.3, w * 0.88, h * 0.42), 3, 3);
-        break;
-    case Icon::System:
-        monitor(p, r, QColor(0x5c, 0xa8, 0xff), QColor(0x1c, 0x5c, 0xc8));
-        roundBadge(p, QRectF(r.left() + w * 0.5, r.top() + h * 0.46, w * 0.5, h * 0.5), QColor(0xa8, 0xe8, 0x88),
-                   QColor(0x2c, 0x90, 0x30), QStringLiteral("✓"));
-        break;
-    case Icon::Fonts:
-        folderShape(p, r, yellow, yellowDark);
-        p.setPen(QColor(0x20, 0x30, 0x70));
-        p.setFont(xp::font(std::max(6, int(h * 0.4)), true));
-        p.drawText(QRectF(r.left() + w * 0.3, r.top() + h * 0.35, w * 0.6, h * 0.5), Qt::AlignCenter,
-                   QStringLiteral("A"));
-        break;
-    }
-    p.restore();
-}
+const QColor kFace{0xec, 0xe9, 0xd8};           // XP's face colour: dialogs and menu bars
+const QColor kPaneBlue{0x6f, 0x8d, 0xe0};       // Explorer's task pane
+const QColor kPaneLink{0x21, 0x5d, 0xc6};       // task-pane link text
+const QColor kMenuHilite{0x31, 0x6a, 0xc5};     // a highlighted menu item
+const QColor kChromePaneBlue{0x7a, 0x96, 0xdf}; // the chrome's task pane
 
 // Where the windows of the scenes go and what their parts give back.
 struct ExplorerItem {
@@ -533,7 +81,9 @@ struct ExplorerSpec {
     QString groupTitle; // heading over the items ("在这台计算机上存储的文件"); may be empty
     QRect frame{40, 24, 600, 420};
     int columns = 4;
-    QString openMenu; // a menu title whose drop-down is open ("工具")
+    QString openMenu;       // a menu title whose drop-down is open ("工具")
+    bool maximised = false; // filling the screen, as the desktop's chrome assumes
+    int chromePane = 0;     // a maximised window's task pane: the chrome's variant (0: the scene's own)
 };
 
 class Canvas {
@@ -557,44 +107,57 @@ public:
         return Scene{name, id, m_image, m_spots};
     }
 
-    // The desktop with its icons and the taskbar.
-    void desktop(const QString& taskButton = {}) {
+    // The desktop with its icons and the taskbar; the icons whose spots are named in `selected` stand
+    // selected.
+    void desktop(const QString& taskButton = {}, const QStringList& selected = {}) {
         paintWallpaper();
-        struct DesktopIcon {
-            const char16_t* spot;
-            const char16_t* label;
-            Icon icon;
-        };
-        const DesktopIcon icons[] = {
-            {u"icon.mydocs", u"我的文档", Icon::Documents},     {u"icon.mycomputer", u"我的电脑", Icon::Computer},
-            {u"icon.network", u"网上邻居", Icon::Network},      {u"icon.recycle", u"回收站", Icon::Recycle},
-            {u"icon.ie", u"Internet Explorer", Icon::Internet},
-        };
-        int y = 14;
-        for (const DesktopIcon& icon : icons) {
-            const QRectF cell(8, y, 80, 76);
-            paintIcon(m_p, QRectF(cell.center().x() - 20, cell.top() + 2, 40, 40), icon.icon);
-            m_p.setFont(xp::font(12));
-            xp::paintShadowedText(m_p, QRectF(cell.left(), cell.top() + 44, cell.width(), 30),
-                                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf16(icon.label),
-                                  Qt::white, QColor(0, 0, 0, 170));
-            spot(QString::fromUtf16(icon.spot), cell);
-            y += 84;
+        // The icons stand on the desktop's own icon hot spots, so the icon panel it lays over a scene
+        // shows them in the same places.
+        int hotSpot = kFirstIconHotSpot;
+        for (const DesktopIcon& icon : kDesktopIcons) {
+            const QString name = QString::fromUtf16(icon.spot);
+            desktopIcon(iconCell(hotSpot++), QString::fromUtf16(icon.label), icon.icon, name, selected.contains(name));
         }
         // The open wallpaper right of the icons, where a right click or a rubber band starts, and the
         // column of the icons that a band may close on.
         spot(QStringLiteral("area.free"), QRectF(200, 200, 560, 320));
-        spot(QStringLiteral("area.icons"), QRectF(8, 14, 80, 84 * 4 + 76));
+        const QRectF last = iconCell(kFirstIconHotSpot + int(std::size(kDesktopIcons)) - 1);
+        spot(QStringLiteral("area.icons"), QRectF(4, 0, 90, last.bottom() + 4));
         taskbar(taskButton);
     }
 
-    // One more icon on the desktop, in the second column; an empty label leaves room for a name box.
-    void desktopIcon(const QRectF& cell, const QString& label, Icon icon, const QString& spotName) {
-        paintIcon(m_p, QRectF(cell.center().x() - 20, cell.top() + 2, 40, 40), icon);
+    // One icon on the desktop; an empty label leaves room for a name box. A selected icon is tinted
+    // and its label stands on the selection colour, as XP shows it.
+    void desktopIcon(const QRectF& cell, const QString& label, Icon icon, const QString& spotName,
+                     bool selected = false) {
+        constexpr int kArt = 34;
+        const QRectF art(cell.center().x() - kArt / 2.0, cell.top() + 1, kArt, kArt);
+        // The icon is drawn on its own first, so that the tint of a selected one covers only its shape.
+        QImage glyph = xp::newImage(QSize(kArt, kArt));
+        {
+            QPainter g(&glyph);
+            g.setRenderHint(QPainter::Antialiasing);
+            paintIcon(g, QRectF(0, 0, kArt, kArt), icon);
+            if (selected) {
+                g.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                g.fillRect(glyph.rect(), QColor(0x31, 0x6a, 0xc5, 110));
+            }
+        }
+        m_p.drawImage(art.topLeft(), glyph);
         m_p.setFont(xp::font(12));
-        xp::paintShadowedText(m_p, QRectF(cell.left(), cell.top() + 44, cell.width(), 30),
-                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label, Qt::white,
-                              QColor(0, 0, 0, 170));
+        // A label may be wider than the icon's cell, as XP centres it under the icon.
+        const QRectF text(cell.center().x() - 38, art.bottom() + 2, 76, 30);
+        if (selected && !label.isEmpty()) {
+            const QRectF box = QFontMetricsF(m_p.font())
+                                   .boundingRect(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label)
+                                   .adjusted(-2, 0, 2, 1);
+            m_p.fillRect(box, kMenuHilite);
+            m_p.setPen(Qt::white);
+            m_p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+        } else {
+            xp::paintShadowedText(m_p, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label, Qt::white,
+                                  QColor(0, 0, 0, 170));
+        }
         spot(spotName, cell);
     }
 
@@ -663,7 +226,10 @@ public:
             m_p.drawRoundedRect(button, 3, 3);
             m_p.setPen(Qt::white);
             m_p.setFont(xp::font(12));
-            m_p.drawText(button.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, taskButton);
+            // A long title ends in "..." as the taskbar shortens it.
+            const QRectF caption = button.adjusted(8, 0, -4, 0);
+            m_p.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft,
+                         QFontMetricsF(m_p.font()).elidedText(taskButton, Qt::ElideRight, caption.width()));
         }
 
         const QRectF tray(kScreenWidth - 90, kTaskbarTop, 90, kTaskbarHeight);
@@ -749,10 +315,15 @@ public:
 
     // A drop-down menu under `title`; items with a spot name get one; "-" is a separator.
     void dropDown(const QRectF& title, const QList<std::pair<QString, QString>>& items) {
+        popUp(QPointF(title.left(), title.bottom() + 1), items);
+    }
+
+    // A menu whose top left corner is at `at`: a drop-down, or a right-click menu at the pointer.
+    void popUp(const QPointF& at, const QList<std::pair<QString, QString>>& items) {
         qreal height = 4;
         for (const auto& [spotName, label] : items)
             height += label == u"-" ? 7 : 21;
-        const QRectF menu(title.left(), title.bottom() + 1, 190, height);
+        const QRectF menu(at.x(), at.y(), 190, height);
         m_p.setPen(QColor(0, 0, 0, 60));
         m_p.setBrush(QColor(0, 0, 0, 40));
         m_p.drawRect(menu.translated(3, 3));
@@ -776,14 +347,22 @@ public:
         }
     }
 
-    void explorer(const ExplorerSpec& s) {
+    // The window of an explorer scene, its menu titles and the body under its address bar.
+    struct ExplorerFrame {
+        QList<QRectF> titles;
+        QRectF body;
+    };
+
+    ExplorerFrame windowFrame(const ExplorerSpec& s) {
         const QRectF client = window(s.frame, s.title, s.icon, QStringLiteral("win.close"));
         const auto titles = menuBar(client,
                                     {QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("查看(V)"),
                                      QStringLiteral("收藏(A)"), QStringLiteral("工具(T)"), QStringLiteral("帮助(H)")},
                                     {QStringLiteral("file"), QStringLiteral("edit"), QStringLiteral("view"),
                                      QStringLiteral("favorites"), QStringLiteral("tools"), QStringLiteral("help")},
-                                    s.openMenu == u"工具" ? 4 : -1);
+                                    s.openMenu == u"工具"   ? 4
+                                    : s.openMenu == u"文件" ? 0
+                                                            : -1);
 
         // Toolbar
         const QRectF tools(client.left(), client.top() + 22, client.width(), 36);
@@ -809,13 +388,78 @@ public:
             spot(QString::fromUtf16(b.spot), r);
             x += b.width + 4;
         }
-        // Address bar
         const QRectF address(client.left(), tools.bottom(), client.width(), 26);
+        addressBar(address, s);
+        return {titles, QRectF(client.left(), address.bottom(), client.width(), client.bottom() - address.bottom())};
+    }
+
+    // A maximised explorer window as the desktop's chrome assumes one: its title band along the top
+    // of the screen, then the chrome's own menu bar and toolbar pictures at the chrome's places, the
+    // address bar and the body down to the taskbar. The menu titles' and toolbar buttons' spots are
+    // the chrome's hot spots.
+    ExplorerFrame maximisedFrame(const ExplorerSpec& s) {
+        namespace L = desktop::layout;
+        const QRectF band(0, 0, kScreenWidth, kMaximisedTitle);
+        m_p.fillRect(band, xp::titleGradient(0));
+        paintIcon(m_p, QRectF(6, 4, 18, 18), s.icon);
+        m_p.setFont(xp::font(13, true));
+        xp::paintShadowedText(m_p, QRectF(28, 0, 600, kMaximisedTitle), Qt::AlignVCenter | Qt::AlignLeft, s.title,
+                              Qt::white, QColor(0x0a, 0x18, 0x60, 170));
+        const qreal size = 21;
+        const QRectF close(kScreenWidth - 3 - size, 3, size, size);
+        const QRectF restore(close.left() - 2 - size, 3, size, size);
+        const QRectF minimise(restore.left() - 2 - size, 3, size, size);
+        xp::paintCaptionButton(m_p, minimise, xp::ButtonFrame::Normal, xp::CaptionGlyph::Minimise, Qt::NoBrush);
+        xp::paintCaptionButton(m_p, restore, xp::ButtonFrame::Normal, xp::CaptionGlyph::Minimise, Qt::NoBrush);
+        // The restore glyph: two boxes over the minimise bar's place.
+        m_p.fillRect(restore.adjusted(4, 4, -4, -4), xp::kTitleBlue);
+        m_p.setPen(QPen(Qt::white, 1.5));
+        m_p.setBrush(Qt::NoBrush);
+        m_p.drawRect(restore.adjusted(8, 5, -5, -8));
+        m_p.drawRect(restore.adjusted(5, 8, -8, -5));
+        xp::paintCaptionButton(m_p, close, xp::ButtonFrame::Normal, xp::CaptionGlyph::Close, Qt::NoBrush);
+        spot(QStringLiteral("win.close"), close);
+
+        const QPointF menuPlace(L::kMenuPanel.left / 15, L::kMenuPanel.top / 15);
+        const QPointF toolPlace(L::kToolPanel.left / 15, L::kToolPanel.top / 15);
+        m_p.fillRect(QRectF(0, kMaximisedTitle, kScreenWidth, toolPlace.y() - kMaximisedTitle), kFace);
+        const QImage bar = menuBarPicture(u'A');
+        m_p.drawImage(menuPlace, bar);
+        QList<QRectF> titles;
+        const QStringList keys{QStringLiteral("file"),      QStringLiteral("edit"),  QStringLiteral("view"),
+                               QStringLiteral("favorites"), QStringLiteral("tools"), QStringLiteral("help")};
+        if (const auto row = L::menuBarLayout(u'A', 1, 1))
+            for (int i = 0; i < keys.size(); ++i) {
+                const L::Rect& r = (*row)[std::size_t(i)];
+                const QRectF title(menuPlace.x() + r.left / 15, menuPlace.y() + r.top / 15, r.width / 15,
+                                   r.height / 15);
+                spot(QStringLiteral("menu.") + keys[i], title);
+                titles << title;
+            }
+        const QImage tools = toolbarPicture();
+        m_p.fillRect(QRectF(0, toolPlace.y(), kScreenWidth, tools.height()), kFace);
+        m_p.drawImage(toolPlace, tools);
+        const char16_t* toolSpots[] = {u"tb.back", u"tb.forward", u"tb.up", u"tb.search", u"tb.folders"};
+        for (int i = 0; i < int(std::size(toolSpots)); ++i)
+            spot(QString::fromUtf16(toolSpots[i]), hotSpotRect(11 + i, L::kToolPanel));
+
+        const QRectF address(0, toolPlace.y() + tools.height(), kScreenWidth,
+                             L::kCtrlPanel.top / 15 - toolPlace.y() - tools.height());
+        addressBar(address, s);
+        if (!s.openMenu.isEmpty())
+            for (int i = 0; i < titles.size(); ++i)
+                if (keys[i] == (s.openMenu == u"工具" ? u"tools" : u"file"))
+                    m_p.fillRect(titles[i], QColor(kMenuHilite.red(), kMenuHilite.green(), kMenuHilite.blue(), 90));
+        return {titles, QRectF(0, address.bottom(), kScreenWidth, kTaskbarTop - address.bottom())};
+    }
+
+    void addressBar(const QRectF& address, const ExplorerSpec& s) {
         m_p.fillRect(address, kFace);
         m_p.setPen(QColor(0x70, 0x70, 0x70));
+        m_p.setFont(xp::font(12));
         m_p.drawText(QRectF(address.left() + 6, address.top(), 60, address.height()), Qt::AlignVCenter,
                      QStringLiteral("地址(D)"));
-        const QRectF field(address.left() + 62, address.top() + 3, address.width() - 120, 20);
+        const QRectF field(address.left() + 62, address.top() + (address.height() - 20) / 2, address.width() - 120, 20);
         m_p.setPen(QColor(0x7f, 0x9d, 0xb9));
         m_p.setBrush(Qt::white);
         m_p.drawRect(field);
@@ -824,13 +468,23 @@ public:
         m_p.drawText(field.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, s.address);
         const QRectF go(field.right() + 6, field.top(), 46, 20);
         m_p.drawText(go, Qt::AlignCenter, QStringLiteral("➜ 转到"));
+    }
 
+    void explorer(const ExplorerSpec& s) {
+        const ExplorerFrame f = s.maximised ? maximisedFrame(s) : windowFrame(s);
+        const QList<QRectF>& titles = f.titles;
+        const QRectF& body = f.body;
         // Task pane and content
-        const QRectF body(client.left(), address.bottom(), client.width(), client.bottom() - address.bottom());
-        const QRectF pane(body.left(), body.top(), 196, body.height());
+        // A maximised window's pane is the chrome's, so that the chrome's own pane lies on it unseen.
+        const QRectF pane(body.left(), body.top(), s.chromePane ? kMaximisedPane : 196, body.height());
         m_p.fillRect(pane, vertical(pane, QColor(0x7b, 0xa2, 0xe7), kPaneBlue));
+        if (s.chromePane) {
+            m_p.fillRect(pane, kChromePaneBlue);
+            m_p.drawImage(QPointF(desktop::layout::kTaskPanel.left / 15, desktop::layout::kTaskPanel.top / 15),
+                          taskPanePicture(s.chromePane));
+        }
         qreal y = pane.top() + 12;
-        for (const TaskGroup& group : s.tasks) {
+        for (const TaskGroup& group : s.chromePane ? QList<TaskGroup>{} : s.tasks) {
             const QRectF head(pane.left() + 12, y, pane.width() - 24, 24);
             QPainterPath headShape;
             headShape.addRoundedRect(head, 5, 5);
@@ -840,20 +494,30 @@ public:
             m_p.setPen(QColor(0x21, 0x5d, 0xc6));
             m_p.setFont(xp::font(12, true));
             m_p.drawText(head.adjusted(10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, group.title);
-            const QRectF list(head.left(), head.bottom(), head.width(), 10 + 22 * group.links.size());
+            // A link too long for one line goes on to a second, as XP wraps it.
+            m_p.setFont(xp::font(12));
+            const QFontMetricsF metrics(m_p.font());
+            const qreal textRoom = head.width() - 12 - 24;
+            const auto rowHeight = [&](const TaskLink& link) {
+                return metrics.horizontalAdvance(link.label) > textRoom ? 38.0 : 22.0;
+            };
+            qreal listHeight = 10;
+            for (const TaskLink& link : group.links)
+                listHeight += rowHeight(link);
+            const QRectF list(head.left(), head.bottom(), head.width(), listHeight);
             m_p.fillRect(list, QColor(0xd6, 0xdf, 0xf7));
             m_p.setPen(Qt::white);
             m_p.drawRect(list);
-            m_p.setFont(xp::font(12));
             qreal ly = list.top() + 6;
             for (const TaskLink& link : group.links) {
-                const QRectF row(list.left() + 8, ly, list.width() - 12, 22);
+                const QRectF row(list.left() + 8, ly, list.width() - 12, rowHeight(link));
                 paintIcon(m_p, QRectF(row.left(), row.top() + 3, 16, 16), Icon::Run);
                 m_p.setPen(kPaneLink);
-                m_p.drawText(row.adjusted(22, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, link.label);
-                const qreal textWidth = QFontMetricsF(m_p.font()).horizontalAdvance(link.label) + 24;
+                m_p.drawText(row.adjusted(22, 3, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWrapAnywhere,
+                             link.label);
+                const qreal textWidth = std::min(metrics.horizontalAdvance(link.label), textRoom) + 24;
                 spot(link.spot, QRectF(row.left(), row.top(), std::min(textWidth, row.width()), row.height()));
-                ly += 22;
+                ly += row.height();
             }
             y = list.bottom() + 12;
         }
@@ -880,12 +544,25 @@ public:
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
             spot(item.spot, cell.adjusted(6, 0, -6, 0));
         }
+        // The white space under the items, where a click leaves whatever is being edited.
+        const qsizetype rows = (s.items.size() + s.columns - 1) / s.columns;
+        const qreal blankTop = top + rows * 84 + 8;
+        if (content.bottom() - blankTop > 40)
+            spot(QStringLiteral("area.blank"),
+                 QRectF(content.left() + 10, blankTop, content.width() - 20, content.bottom() - blankTop - 8));
         if (s.openMenu == u"工具")
             dropDown(titles.value(4), {{QStringLiteral("menu.mapdrive"), QStringLiteral("映射网络驱动器(N)...")},
                                        {QString(), QStringLiteral("断开网络驱动器(D)...")},
                                        {QString(), QStringLiteral("同步(S)...")},
                                        {QString(), QStringLiteral("-")},
                                        {QStringLiteral("menu.folderoptions"), QStringLiteral("文件夹选项(O)...")}});
+        else if (s.openMenu == u"文件")
+            dropDown(titles.value(0), {{QString(), QStringLiteral("创建快捷方式(S)")},
+                                       {QString(), QStringLiteral("删除(D)")},
+                                       {QString(), QStringLiteral("重命名(M)")},
+                                       {QString(), QStringLiteral("属性(R)")},
+                                       {QString(), QStringLiteral("-")},
+                                       {QStringLiteral("menu.close"), QStringLiteral("关闭(C)")}});
     }
 
     // A dialog's frame and body; returns the body.
@@ -1011,6 +688,15 @@ QList<ExplorerItem> myDocumentsItems(bool withNewFolder) {
     return items;
 }
 
+// "我的文档" filling the screen, with the chrome's first task pane.
+ExplorerSpec maximisedDocuments(bool withNewFolder) {
+    ExplorerSpec s = folderWindow(QStringLiteral("我的文档"), Icon::Documents, QStringLiteral("我的文档"),
+                                  myDocumentsItems(withNewFolder), {});
+    s.maximised = true;
+    s.chromePane = 1;
+    return s;
+}
+
 using Painter = std::function<void(Canvas&)>;
 
 void explorerOnDesktop(Canvas& c, const ExplorerSpec& s) {
@@ -1039,123 +725,34 @@ ExplorerSpec controlPanel() {
     return s;
 }
 
+// The Start menu open over the desktop: the desktop's own Start panel at its place, so that the
+// scene and the chrome's Start menu are one picture; the entries' spots are its hot spots.
 void startMenu(Canvas& c) {
     c.desktop();
-    QPainter& p = c.p();
-    const QRectF menu(0, kTaskbarTop - 470, 380, 470);
-    const QRectF header(menu.left(), menu.top(), menu.width(), 58);
-    QPainterPath top;
-    top.addRoundedRect(header.adjusted(0, 0, 0, 10), 8, 8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(vertical(header, QColor(0x3c, 0x8c, 0xf0), QColor(0x18, 0x54, 0xd0)));
-    p.drawPath(top);
-    p.setPen(QPen(Qt::white, 2));
-    p.setBrush(QColor(0xf0, 0xb0, 0x40));
-    p.drawRoundedRect(QRectF(header.left() + 8, header.top() + 7, 44, 44), 4, 4);
-    p.setFont(xp::font(16, true));
-    xp::paintShadowedText(p, QRectF(header.left() + 62, header.top(), 260, header.height()),
-                          Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Administrator"), Qt::white);
-    const QRectF left(menu.left(), header.bottom(), 190, menu.height() - header.height() - 42);
-    const QRectF right(left.right(), header.bottom(), menu.width() - left.width(), left.height());
-    p.fillRect(left, Qt::white);
-    p.fillRect(right, kStartRight);
-    p.setPen(QColor(0x8c, 0xaa, 0xe6));
-    p.drawLine(right.topLeft(), right.bottomLeft());
-
-    struct Entry {
+    const QPointF place(desktop::layout::kStartPanel.left / 15, desktop::layout::kStartPanel.top / 15);
+    c.p().drawImage(place, startMenuPicture());
+    const struct {
         const char16_t* spot;
-        const char16_t* label;
-        Icon icon;
-        bool bold;
+        int hotSpot;
+    } entries[] = {
+        {u"sm.run", 71},     {u"sm.search", 72},     {u"sm.help", 73},     {u"sm.printers", 74},    {u"sm.control", 75},
+        {u"sm.network", 76}, {u"sm.mycomputer", 77}, {u"sm.music", 78},    {u"sm.pictures", 79},    {u"sm.recent", 80},
+        {u"sm.mydocs", 81},  {u"sm.logoff", 82},     {u"sm.shutdown", 83}, {u"sm.allprograms", 84}, {u"sm.wmp", 85},
+        {u"sm.paint", 86},   {u"sm.notepad", 87},    {u"sm.calc", 88},     {u"sm.cmd", 89},         {u"sm.email", 90},
+        {u"sm.ie", 91},
     };
-    const Entry programs[] = {
-        {u"sm.ie", u"Internet|Internet Explorer", Icon::Internet, true},
-        {u"sm.email", u"电子邮件|Outlook Express", Icon::Email, true},
-        {nullptr, nullptr, Icon::Folder, false},
-        {u"sm.notepad", u"记事本", Icon::Notepad, false},
-        {u"sm.calc", u"计算器", Icon::Calculator, false},
-        {u"sm.paint", u"画图", Icon::Paint, false},
-    };
-    qreal y = left.top() + 8;
-    for (const Entry& e : programs) {
-        if (!e.spot) {
-            p.setPen(QColor(0xd0, 0xd8, 0xe8));
-            p.drawLine(QPointF(left.left() + 10, y + 4), QPointF(left.right() - 10, y + 4));
-            y += 10;
-            continue;
-        }
-        const QStringList parts = QString::fromUtf16(e.label).split(u'|');
-        const qreal h = parts.size() > 1 ? 40 : 34;
-        const QRectF row(left.left() + 4, y, left.width() - 8, h);
-        paintIcon(p, QRectF(row.left() + 4, row.top() + (h - 30) / 2, 30, 30), e.icon);
-        p.setPen(xp::kText);
-        p.setFont(xp::font(12, e.bold));
-        if (parts.size() > 1) {
-            p.drawText(QRectF(row.left() + 40, row.top() + 3, row.width() - 40, 17), Qt::AlignVCenter, parts[0]);
-            p.setPen(QColor(0x60, 0x60, 0x60));
-            p.setFont(xp::font(11));
-            p.drawText(QRectF(row.left() + 40, row.top() + 20, row.width() - 40, 16), Qt::AlignVCenter, parts[1]);
-        } else {
-            p.drawText(row.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, parts[0]);
-        }
-        c.spot(QString::fromUtf16(e.spot), row);
-        y += h + 2;
-    }
-    const QRectF all(left.left() + 4, left.bottom() - 36, left.width() - 8, 30);
-    p.setPen(QColor(0xd0, 0xd8, 0xe8));
-    p.drawLine(QPointF(left.left() + 10, all.top() - 4), QPointF(left.right() - 10, all.top() - 4));
-    p.setPen(xp::kText);
-    p.setFont(xp::font(12, true));
-    p.drawText(all.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("所有程序(P)"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2c, 0x9c, 0x3c));
-    p.drawPolygon(QPolygonF{QPointF(all.right() - 26, all.top() + 8), QPointF(all.right() - 12, all.center().y()),
-                            QPointF(all.right() - 26, all.bottom() - 8)});
-    c.spot(QStringLiteral("sm.allprograms"), all);
+    for (const auto& e : entries)
+        c.spot(QString::fromUtf16(e.spot), hotSpotRect(e.hotSpot, desktop::layout::kStartPanel));
+}
 
-    const Entry places[] = {
-        {u"sm.mydocs", u"我的文档", Icon::Documents, true},
-        {u"sm.recent", u"我最近的文档", Icon::Documents, true},
-        {u"sm.pictures", u"我的图片", Icon::Pictures, true},
-        {u"sm.music", u"我的音乐", Icon::Music, true},
-        {u"sm.mycomputer", u"我的电脑", Icon::Computer, true},
-        {nullptr, nullptr, Icon::Folder, false},
-        {u"sm.control", u"控制面板(C)", Icon::ControlPanel, false},
-        {u"sm.printers", u"打印机和传真", Icon::Printer, false},
-        {nullptr, nullptr, Icon::Folder, false},
-        {u"sm.help", u"帮助和支持(H)", Icon::Help, false},
-        {u"sm.search", u"搜索(S)", Icon::Search, false},
-        {u"sm.run", u"运行(R)...", Icon::Run, false},
-    };
-    y = right.top() + 8;
-    for (const Entry& e : places) {
-        if (!e.spot) {
-            p.setPen(QColor(0xa8, 0xc4, 0xec));
-            p.drawLine(QPointF(right.left() + 10, y + 3), QPointF(right.right() - 10, y + 3));
-            y += 8;
-            continue;
-        }
-        const QRectF row(right.left() + 4, y, right.width() - 8, 26);
-        paintIcon(p, QRectF(row.left() + 4, row.top() + 3, 20, 20), e.icon);
-        p.setPen(QColor(0x00, 0x14, 0x50));
-        p.setFont(xp::font(12, e.bold));
-        p.drawText(row.adjusted(30, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf16(e.label));
-        c.spot(QString::fromUtf16(e.spot), row);
-        y += 28;
-    }
-
-    const QRectF bottom(menu.left(), left.bottom(), menu.width(), 42);
-    p.fillRect(bottom, vertical(bottom, QColor(0x3c, 0x84, 0xec), QColor(0x18, 0x50, 0xc8)));
-    const QRectF logOff(bottom.right() - 230, bottom.top() + 6, 96, 30);
-    const QRectF shutDown(bottom.right() - 128, bottom.top() + 6, 122, 30);
-    paintIcon(p, QRectF(logOff.left(), logOff.top() + 3, 24, 24), Icon::LogOff);
-    paintIcon(p, QRectF(shutDown.left(), shutDown.top() + 3, 24, 24), Icon::Shutdown);
-    p.setFont(xp::font(12));
-    p.setPen(Qt::white);
-    p.drawText(logOff.adjusted(28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("注销(L)"));
-    p.drawText(shutDown.adjusted(28, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("关闭计算机(U)"));
-    c.spot(QStringLiteral("sm.logoff"), logOff);
-    c.spot(QStringLiteral("sm.shutdown"), shutDown);
+// The Start menu with "所有程序" under the pointer and its cascade open, as the chrome draws them.
+void startMenuAllPrograms(Canvas& c) {
+    startMenu(c);
+    constexpr int kAllPrograms = 84;
+    const QRectF entry = hotSpotRect(kAllPrograms, desktop::layout::kStartPanel);
+    c.p().drawImage(entry.topLeft(), startEntryPicture(kAllPrograms));
+    c.p().drawImage(QPointF(desktop::layout::kAllProgramsPopup.left / 15, desktop::layout::kAllProgramsPopup.top / 15),
+                    popupMenuPicture(QStringLiteral("84")));
 }
 
 void runDialog(Canvas& c) {
@@ -1174,7 +771,8 @@ void runDialog(Canvas& c) {
                  QStringLiteral("btn.browse"));
 }
 
-void notepad(Canvas& c, const QString& text, bool formatMenu) {
+// Notepad showing `text`, all of it selected when `selected`.
+void notepad(Canvas& c, const QString& text, bool formatMenu, bool selected = false) {
     c.desktop(QStringLiteral("无标题 - 记事本"));
     const QRectF client = c.window(QRectF(60, 30, 560, 380), QStringLiteral("无标题 - 记事本"), Icon::Notepad,
                                    QStringLiteral("win.close"));
@@ -1189,8 +787,15 @@ void notepad(Canvas& c, const QString& text, bool formatMenu) {
     c.p().setBrush(Qt::white);
     c.p().drawRect(area);
     c.spot(QStringLiteral("area.text"), area.adjusted(4, 4, -20, -20));
-    if (!text.isEmpty())
-        c.label(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, 20), text, 14);
+    if (!text.isEmpty()) {
+        const QRectF line(area.left() + 6, area.top() + 4, area.width() - 12, 20);
+        if (selected) {
+            c.p().setFont(xp::font(14));
+            c.p().fillRect(QRectF(line.left(), line.top() + 1, QFontMetricsF(c.p().font()).horizontalAdvance(text), 18),
+                           kMenuHilite);
+        }
+        c.label(line, text, 14, false, selected ? QColor(Qt::white) : xp::kText);
+    }
     if (formatMenu)
         c.dropDown(titles.value(2), {{QStringLiteral("menu.wordwrap"), QStringLiteral("自动换行(W)")},
                                      {QStringLiteral("menu.font"), QStringLiteral("字体(F)...")}});
@@ -1238,7 +843,8 @@ void calculator(Canvas& c, const QString& display) {
     }
 }
 
-void paintProgram(Canvas& c) {
+// Paint with the tool named `chosen` pressed in its toolbox.
+void paintProgram(Canvas& c, const QString& chosen) {
     c.desktop(QStringLiteral("未命名 - 画图"));
     const QRectF client =
         c.window(QRectF(40, 24, 620, 420), QStringLiteral("未命名 - 画图"), Icon::Paint, QStringLiteral("win.close"));
@@ -1250,9 +856,10 @@ void paintProgram(Canvas& c) {
                                u"spray",  u"text",  u"line",   u"curve", u"rect",   u"poly", u"ellipse", u"round"};
     for (int i = 0; i < 16; ++i) {
         const QRectF b(toolbox.left() + (i % 2) * 26, toolbox.top() + (i / 2) * 26, 25, 25);
-        xp::paintPushButton(p, b, xp::ButtonFrame::Normal, QString(), kFace);
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
         const QString name = QString::fromUtf16(tools[i]);
+        xp::paintPushButton(p, b, name == chosen ? xp::ButtonFrame::Pressed : xp::ButtonFrame::Normal, QString(),
+                            kFace);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.5));
         const QPointF m = b.center();
         if (name == u"pencil") {
             p.setPen(QPen(QColor(0xe0, 0xa0, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
@@ -1377,7 +984,7 @@ void confirmDelete(Canvas& c) {
                  QStringLiteral("btn.no"));
 }
 
-void dateTimeDialog(Canvas& c, int tab) {
+void dateTimeDialog(Canvas& c, int tab, const QString& year = QStringLiteral("2026")) {
     c.desktop(QStringLiteral("日期和时间 属性"));
     const QRectF frame(110, 40, 420, 380);
     // The whole dialog, so that its pages can be cut out and laid over the scene one at a time.
@@ -1390,8 +997,7 @@ void dateTimeDialog(Canvas& c, int tab) {
     if (tab == 0) {
         c.label(QRectF(page.left(), page.top(), 180, 20), QStringLiteral("日期(D)"), 12, true);
         c.field(QRectF(page.left(), page.top() + 24, 90, 22), QStringLiteral("十二月"), QString());
-        c.field(QRectF(page.left() + 100, page.top() + 24, 70, 22), QStringLiteral("2026"),
-                QStringLiteral("field.year"));
+        c.field(QRectF(page.left() + 100, page.top() + 24, 70, 22), year, QStringLiteral("field.year"));
         QPainter& p = c.p();
         const QRectF cal(page.left(), page.top() + 54, 170, 150);
         p.setPen(QColor(0x7f, 0x9d, 0xb9));
@@ -1506,9 +1112,12 @@ void mouseDialog(Canvas& c, int thumb) {
                  QStringLiteral("btn.apply"));
 }
 
-void displayDialog(Canvas& c) {
+// The screen-saver page of the display dialog with `saver` chosen, previewed on the monitor.
+void displayDialog(Canvas& c, const QString& saver) {
     c.desktop(QStringLiteral("显示 属性"));
-    const QRectF body = c.dialog(QRectF(110, 30, 420, 400), QStringLiteral("显示 属性"));
+    const QRectF frame(110, 30, 420, 400);
+    c.spot(QStringLiteral("dlg.frame"), frame);
+    const QRectF body = c.dialog(frame, QStringLiteral("显示 属性"));
     c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22),
            {QStringLiteral("主题"), QStringLiteral("桌面"), QStringLiteral("屏幕保护程序"), QStringLiteral("外观"),
             QStringLiteral("设置")},
@@ -1516,11 +1125,28 @@ void displayDialog(Canvas& c) {
            {QStringLiteral("tab.themes"), QStringLiteral("tab.desktop"), QStringLiteral("tab.screensaver"),
             QStringLiteral("tab.appearance"), QStringLiteral("tab.settings")});
     const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
-    monitor(c.p(), QRectF(page.center().x() - 80, page.top(), 160, 150), QColor(0x10, 0x10, 0x30),
-            QColor(0x20, 0x30, 0x80));
+    const QRectF screen(page.center().x() - 80, page.top(), 160, 150);
+    monitor(c.p(), screen, QColor(0x10, 0x10, 0x30), QColor(0x20, 0x30, 0x80));
+    // The preview inside the monitor's glass.
+    const QRectF glass(screen.left() + screen.width() * 0.16, screen.top() + screen.height() * 0.16,
+                       screen.width() * 0.68, screen.height() * 0.46);
+    QPainter& p = c.p();
+    if (saver == u"三维文字") {
+        p.setFont(xp::font(17, true));
+        for (int depth = 4; depth >= 1; --depth) {
+            p.setPen(QColor(0x60 - depth * 10, 0x20, 0x90 - depth * 12));
+            p.drawText(glass.translated(depth, depth), Qt::AlignCenter, QStringLiteral("Windows XP"));
+        }
+        QLinearGradient shine(glass.topLeft(), glass.bottomLeft());
+        shine.setColorAt(0, QColor(0xff, 0xf0, 0x90));
+        shine.setColorAt(1, QColor(0xf0, 0x90, 0x30));
+        p.setPen(QPen(QBrush(shine), 1));
+        p.drawText(glass, Qt::AlignCenter, QStringLiteral("Windows XP"));
+    } else {
+        xp::paintEmblem(p, QRectF(glass.center().x() - 14, glass.center().y() - 14, 28, 28));
+    }
     c.label(QRectF(page.left(), page.top() + 166, page.width(), 20), QStringLiteral("屏幕保护程序(S)"), 12, true);
-    c.field(QRectF(page.left(), page.top() + 190, 200, 22), QStringLiteral("Windows XP"),
-            QStringLiteral("field.saver"));
+    c.field(QRectF(page.left(), page.top() + 190, 200, 22), saver, QStringLiteral("field.saver"));
     c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"), QString());
     c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"), QString());
     c.label(QRectF(page.left(), page.top() + 222, 80, 22), QStringLiteral("等待(W):"));
@@ -1576,6 +1202,37 @@ void searchWindow(Canvas& c, bool results) {
             QString());
     c.pushButton(QRectF(pane.right() - 90, pane.top() + 166, 75, 23), QStringLiteral("搜索(R)"),
                  QStringLiteral("btn.search"));
+}
+
+void commandPrompt(Canvas& c) {
+    const QString title = QStringLiteral("C:\\WINDOWS\\system32\\cmd.exe");
+    c.desktop(title);
+    const QRectF client = c.window(QRectF(60, 40, 600, 360), title, Icon::Run, QStringLiteral("win.close"));
+    c.p().fillRect(client, Qt::black);
+    const QStringList lines{QStringLiteral("Microsoft Windows XP [版本 5.1.2600]"),
+                            QStringLiteral("(C) 版权所有 1985-2001 Microsoft Corp."), QString(),
+                            QStringLiteral("C:\\Documents and Settings\\Administrator>_")};
+    for (int i = 0; i < lines.size(); ++i)
+        c.label(QRectF(client.left() + 6, client.top() + 6 + i * 18, client.width() - 12, 18), lines[i], 13, false,
+                QColor(0xc0, 0xc0, 0xc0));
+}
+
+void diskCleanup(Canvas& c) {
+    c.desktop(QStringLiteral("磁盘清理"));
+    const QRectF body = c.dialog(QRectF(200, 200, 380, 170), QStringLiteral("磁盘清理"));
+    paintIcon(c.p(), QRectF(body.left() + 14, body.top() + 16, 32, 32), Icon::Drive);
+    c.label(QRectF(body.left() + 60, body.top() + 12, body.width() - 72, 44),
+            QStringLiteral("磁盘清理正在计算可以在 (C:) 上释放多少空间。这可能需要几分钟时间。"));
+    c.label(QRectF(body.left() + 60, body.top() + 62, 120, 20), QStringLiteral("正在计算..."));
+    QPainter& p = c.p();
+    const QRectF bar(body.left() + 60, body.top() + 86, body.width() - 80, 16);
+    p.setPen(QColor(0x7f, 0x9d, 0xb9));
+    p.setBrush(Qt::white);
+    p.drawRect(bar);
+    for (int k = 0; k < 9; ++k)
+        p.fillRect(QRectF(bar.left() + 3 + k * 10, bar.top() + 3, 8, bar.height() - 6), QColor(0x3c, 0xc8, 0x3c));
+    c.pushButton(QRectF(body.right() - 88, body.bottom() - 34, 75, 23), QStringLiteral("取消"),
+                 QStringLiteral("btn.cancel"));
 }
 
 void internetExplorer(Canvas& c) {
@@ -1839,7 +1496,10 @@ QList<SceneDef> sceneTable() {
         {u"notepad.format", u"xp0029", [](Canvas& c) { notepad(c, QString(), true); }},
         {u"calc", u"xp0030", [](Canvas& c) { calculator(c, QStringLiteral("0.")); }},
         {u"calc.seven", u"xp0031", [](Canvas& c) { calculator(c, QStringLiteral("7.")); }},
-        {u"paint", u"xp0032", paintProgram},
+        {u"paint", u"xp0032", [](Canvas& c) { paintProgram(c, QString()); }},
+        {u"paint.pencil", u"xp0076", [](Canvas& c) { paintProgram(c, QStringLiteral("pencil")); }},
+        {u"notepad.selected", u"xp0077", [](Canvas& c) { notepad(c, QStringLiteral("你好"), false, true); }},
+        {u"startmenu.allprograms", u"xp0078", startMenuAllPrograms},
         {u"shutdown", u"xp0033", [](Canvas& c) { shutdownDialog(c, false); }},
         {u"logoff", u"xp0034", [](Canvas& c) { shutdownDialog(c, true); }},
         {u"goodbye", u"xp0035", [](Canvas& c) { fullScreenMessage(c, QStringLiteral("正在关机...")); }},
@@ -1847,7 +1507,9 @@ QList<SceneDef> sceneTable() {
         {u"welcome", u"xp0037", [](Canvas& c) { fullScreenMessage(c, QStringLiteral("欢迎使用")); }},
         {u"datetime", u"xp0038", [](Canvas& c) { dateTimeDialog(c, 0); }},
         {u"datetime.zone", u"xp0039", [](Canvas& c) { dateTimeDialog(c, 1); }},
-        {u"display.screensaver", u"xp0040", displayDialog},
+        {u"display.screensaver", u"xp0040", [](Canvas& c) { displayDialog(c, QStringLiteral("Windows XP")); }},
+        {u"display.3dtext", u"xp0056", [](Canvas& c) { displayDialog(c, QStringLiteral("三维文字")); }},
+        {u"datetime.2027", u"xp0057", [](Canvas& c) { dateTimeDialog(c, 0, QStringLiteral("2027")); }},
         // The pages of the date and time dialog, shown in its place as its tabs are clicked.
         {u"datetime.page.date", u"xp0050", [](Canvas& c) { dateTimeDialog(c, 0); }, u"dlg.frame"},
         {u"datetime.page.zone", u"xp0051", [](Canvas& c) { dateTimeDialog(c, 1); }, u"dlg.frame"},
@@ -1889,7 +1551,7 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QString(), Icon::Folder, QStringLiteral("icon.newfolder"));
              // The new folder waits for its name in a box under its icon.
-             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 46, kSecondColumn.width() + 8, 20),
+             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
                      QString(), QStringLiteral("field.name"));
          }},
         {u"desktop.folder", u"xp0049",
@@ -1897,10 +1559,113 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QStringLiteral("学习资料"), Icon::Folder, QStringLiteral("icon.folder"));
          }},
+        {u"desktop.selected.mydocs", u"xp0069", [](Canvas& c) { c.desktop({}, {QStringLiteral("icon.mydocs")}); }},
+        {u"desktop.selected.two", u"xp0058",
+         [](Canvas& c) {
+             c.desktop({}, {QStringLiteral("icon.mydocs"), QStringLiteral("icon.mycomputer")});
+         }},
+        {u"desktop.selected.all", u"xp0059",
+         [](Canvas& c) {
+             c.desktop({}, {QStringLiteral("icon.mydocs"), QStringLiteral("icon.mycomputer"),
+                            QStringLiteral("icon.network"), QStringLiteral("icon.recycle"), QStringLiteral("icon.ie")});
+         }},
+        {u"desktop.menu.mycomputer", u"xp0060",
+         [](Canvas& c) {
+             c.desktop({}, {QStringLiteral("icon.mycomputer")});
+             const QRect icon = c.spotRect(QStringLiteral("icon.mycomputer"));
+             c.popUp(QPointF(icon.center().x() + 6, icon.center().y()),
+                     {{QString(), QStringLiteral("打开(O)")},
+                      {QString(), QStringLiteral("资源管理器(X)")},
+                      {QString(), QStringLiteral("搜索(E)...")},
+                      {QString(), QStringLiteral("管理(G)")},
+                      {QString(), QStringLiteral("-")},
+                      {QString(), QStringLiteral("映射网络驱动器(N)...")},
+                      {QString(), QStringLiteral("断开网络驱动器(I)...")},
+                      {QString(), QStringLiteral("-")},
+                      {QString(), QStringLiteral("创建快捷方式(S)")},
+                      {QString(), QStringLiteral("删除(D)")},
+                      {QString(), QStringLiteral("重命名(M)")},
+                      {QString(), QStringLiteral("-")},
+                      {QStringLiteral("menu.properties"), QStringLiteral("属性(R)")}});
+         }},
+        {u"mycomputer.file", u"xp0061", [](Canvas& c) { explorerOnDesktop(c, myComputer(QStringLiteral("文件"))); }},
+        {u"desktop.file.selected", u"xp0062",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QStringLiteral("通知.doc"), Icon::WordFile, QStringLiteral("icon.file"),
+                           true);
+         }},
+        {u"desktop.file.rename", u"xp0063",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QString(), Icon::WordFile, QStringLiteral("icon.file"), true);
+             // The name waits, all of it selected, in a box under the icon.
+             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
+                     QString(), QStringLiteral("field.name"));
+         }},
+        {u"desktop.file.renamed", u"xp0064",
+         [](Canvas& c) {
+             c.desktop();
+             c.desktopIcon(kSecondColumn, QStringLiteral("会议通知.doc"), Icon::WordFile, QStringLiteral("icon.file"));
+         }},
+        {u"cmd", u"xp0065", commandPrompt},
+        // Maximised windows, for the steps that lay the desktop's own menu bar, task pane or control
+        // panel over them.
+        {u"mycomputer.max", u"xp0070",
+         [](Canvas& c) {
+             ExplorerSpec s = myComputer();
+             s.maximised = true;
+             explorerOnDesktop(c, s);
+         }},
+        {u"mydocs.max", u"xp0071", [](Canvas& c) { explorerOnDesktop(c, maximisedDocuments(false)); }},
+        {u"mydocs.max.newfolder", u"xp0072",
+         [](Canvas& c) {
+             ExplorerSpec s = maximisedDocuments(false);
+             s.items << ExplorerItem{QStringLiteral("item.newfolder"), QString(), Icon::Folder};
+             explorerOnDesktop(c, s);
+             // The new folder waits for its name in a box under its icon.
+             const QRect cell = c.spotRect(QStringLiteral("item.newfolder"));
+             c.field(QRectF(cell.left() - 4, cell.top() + 50, cell.width() + 8, 20), QString(),
+                     QStringLiteral("field.name"));
+         }},
+        {u"mydocs.max.done", u"xp0073", [](Canvas& c) { explorerOnDesktop(c, maximisedDocuments(true)); }},
+        {u"controlpanel.max", u"xp0074",
+         [](Canvas& c) {
+             ExplorerSpec s = controlPanel();
+             s.maximised = true;
+             explorerOnDesktop(c, s);
+             c.p().drawImage(QPointF(desktop::layout::kCtrlPanel.left / 15, desktop::layout::kCtrlPanel.top / 15),
+                             controlPanelPicture(0));
+         }},
+        {u"diskcleanup", u"xp0075", diskCleanup},
+        {u"notepad.xp", u"xp0066", [](Canvas& c) { notepad(c, QStringLiteral("Windows XP"), false); }},
+        {u"driveprops", u"xp0067",
+         [](Canvas& c) {
+             simpleDialog(c, QStringLiteral("本地磁盘 (C:) 属性"),
+                          {QStringLiteral("常规"), QStringLiteral("工具"), QStringLiteral("硬件"),
+                           QStringLiteral("共享"), QStringLiteral("配额")},
+                          {QStringLiteral("类型:        本地磁盘"), QStringLiteral("文件系统:    NTFS"), QString(),
+                           QStringLiteral("已用空间:    6,442,450,944 字节    6.00 GB"),
+                           QStringLiteral("可用空间:    14,495,514,624 字节   13.5 GB"), QString(),
+                           QStringLiteral("容量:        20,937,965,568 字节   19.5 GB"), QString(),
+                           QStringLiteral("驱动器 C                    磁盘清理(D)")});
+         }},
+        // The picture of a question: the screen-saver page as the task wants it.
+        {u"pic.screensaver", u"xp0068", [](Canvas& c) { displayDialog(c, QStringLiteral("三维文字")); }, u"dlg.frame"},
     };
 }
 
 } // namespace
+
+QImage desktopPicture(const QList<int>& selected) {
+    Canvas canvas;
+    QStringList names;
+    for (int k : selected)
+        if (k >= 0 && k < int(std::size(kDesktopIcons)))
+            names << QString::fromUtf16(kDesktopIcons[k].spot);
+    canvas.desktop({}, names);
+    return canvas.finish({}, {}).image;
+}
 
 QList<Scene> sampleScenes() {
     QList<Scene> scenes;

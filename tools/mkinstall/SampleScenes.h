@@ -23,4 +23,8 @@ struct Scene {
 // Every scene of the sample bank, drawn.
 QList<Scene> sampleScenes();
 
+// The desktop with its icons and taskbar, icons `selected` (0 "我的文档" to 4 "Internet Explorer")
+// selected: the scenes' desktop, which the desktop's icon panel shows too.
+QImage desktopPicture(const QList<int>& selected = {});
+
 } // namespace mkinstall
