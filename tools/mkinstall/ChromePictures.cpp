@@ -156,8 +156,8 @@ const QHash<QString, QStringList>& menuTexts() {
         {"SS01", words("放大镜|讲述人|屏幕键盘|辅助功能向导|辅助工具管理器")},
         {"SS02", words("网络连接|网络安装向导|新建连接向导|远程桌面连接|超级终端")},
         {"SS03", words("录音机|音量控制|Windows Media Player")},
-        {"SS04", words("备份|磁盘清理|磁盘碎片整理程序|任务计划|文件和设置转移向导|系统还原|系统信息|字符映射表|"
-                       "安全中心")},
+        // The fourth level opens low on the screen: a short list stays clear of the docked question bar.
+        {"SS04", words("备份|磁盘清理|磁盘碎片整理程序|系统还原")},
     };
     return texts;
 }
@@ -372,6 +372,16 @@ const char* const kTaskLinks[15] = {"创建一个新文件夹",
                                     "删除这个文件",
                                     ""};
 
+// A link's text; the first variant is a folder with nothing selected, whose second and third rows
+// are the folder's own tasks.
+QString linkText(int variant, int hotSpot) {
+    if (variant == 1 && hotSpot == 30)
+        return QStringLiteral("将这个文件夹发布到 Web");
+    if (variant == 1 && hotSpot == 27)
+        return QStringLiteral("共享此文件夹");
+    return QString::fromUtf8(kTaskLinks[hotSpot - 26]);
+}
+
 QImage taskPane(int variant) {
     const auto spots = L::taskPaneLayout(variant);
     QImage image = opaque({200, 420}, kPaneBlue);
@@ -409,15 +419,16 @@ QImage taskPane(int variant) {
         const QRectF rect = px(r);
         static constexpr Icon kPlaces[5] = {Icon::Documents, Icon::SharedFolder, Icon::Computer, Icon::Network,
                                             Icon::Display};
+        // The icon and the text both lie on the link's hot spot, so the hint's frame holds them.
         if (i != 39)
-            paintIcon(p, QRectF(rect.left() - 11, rect.top() + 1, 16, 16),
+            paintIcon(p, QRectF(rect.left() - 1, rect.top() + 1, 16, 16),
                       i >= 33 && i <= 37 ? kPlaces[i - 33]
                       : i == 38          ? Icon::Email
                                          : Icon::Folder);
         p.setPen(i == 39 ? QColor(Qt::white) : kLinkBlue);
-        p.drawText(QRectF(rect.left() + 10, rect.top(), 176 - rect.left(), rect.height() + 14),
+        p.drawText(QRectF(rect.left() + 17, rect.top(), 190 - rect.left() - 17, rect.height() + 14),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   i == 39 ? QStringLiteral("详细信息") : QString::fromUtf8(kTaskLinks[i - 26]));
+                   i == 39 ? QStringLiteral("详细信息") : linkText(variant, i));
     }
     return image;
 }

@@ -41,7 +41,7 @@ QStringList configOverrideLines() {
     // One brand throughout: the maker is the product's namesake.
     e[7] = QStringLiteral("澄溪知源信息科技有限公司");
     e[8] = QStringLiteral("澄溪1");
-    e[9] = QStringLiteral("Windows XP 考试练习系统");
+    e[9] = QStringLiteral("全域岗位人员电脑应用技能测评练习系统");
     e[10] = QStringLiteral("400-000-0000");
     e[11] = QStringLiteral("10000");
     e[12] = QStringLiteral("qlvt");

@@ -25,8 +25,8 @@ constexpr int kScreenWidth = 800;
 constexpr int kHintHeight = 22;
 // The question bar's corner of the design screen: it is docked at the lower right, its left edge
 // and top here.
-constexpr int kBarLeft = 690;
-constexpr int kBarTop = 355;
+constexpr int kBarLeft = 468;
+constexpr int kBarTop = 357;
 
 // What a step asks of the user.
 enum class Act {
@@ -555,7 +555,7 @@ private:
             b.actionCode(QStringView(step.code).startsWith(u'H') ? QStringView(engine::ActionCode::kMenuPath)
                                                                  : QStringView(u"0000"));
             b.slotB(step.code);
-            hintNear = QRect(420, 430, 200, 20);
+            hintNear = QRect(220, 500, 200, 20);
             break;
         }
         case Act::Slide: {

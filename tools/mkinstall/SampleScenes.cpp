@@ -1219,7 +1219,7 @@ void commandPrompt(Canvas& c) {
 
 void diskCleanup(Canvas& c) {
     c.desktop(QStringLiteral("磁盘清理"));
-    const QRectF body = c.dialog(QRectF(200, 200, 380, 170), QStringLiteral("磁盘清理"));
+    const QRectF body = c.dialog(QRectF(150, 150, 380, 170), QStringLiteral("磁盘清理"));
     paintIcon(c.p(), QRectF(body.left() + 14, body.top() + 16, 32, 32), Icon::Drive);
     c.label(QRectF(body.left() + 60, body.top() + 12, body.width() - 72, 44),
             QStringLiteral("磁盘清理正在计算可以在 (C:) 上释放多少空间。这可能需要几分钟时间。"));
