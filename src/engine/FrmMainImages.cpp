@@ -110,12 +110,21 @@ void FrmMain::hoverReset(double x, double y) {
 void FrmMain::Image5_MouseMove(int button, int, double x, double y) {
     if (button == 1) {
         const Axes axes = dragAxes(ActionCode);
+        // The picture stays on its way from where the step put it to the drag limit: a slider's
+        // thumb never leaves its track, however far the pointer goes.
+        const ImageGroup start = StepRecord(gStepLine).image(5);
+        const auto onTheWay = [](double v, std::optional<int> from, double scale, double limit) {
+            if (!from)
+                return v;
+            const double begin = *from * scale;
+            return std::clamp(v, std::min(begin, limit), std::max(begin, limit));
+        };
         if (axes == Axes::Across || axes == Axes::Both) {
-            Image5->setLeft(x / 2 + double(DragAnchorX));
+            Image5->setLeft(onTheWay(x / 2 + double(DragAnchorX), start.left, gScaleX, DragLimitX * gScaleX));
             DragAnchorX = platform::toInt(Image5->Left());
         }
         if (axes == Axes::Down || axes == Axes::Both) {
-            Image5->setTop(y / 2 + double(DragAnchorY));
+            Image5->setTop(onTheWay(y / 2 + double(DragAnchorY), start.top, gScaleY, DragLimitY * gScaleY));
             DragAnchorY = platform::toInt(Image5->Top());
         }
     }

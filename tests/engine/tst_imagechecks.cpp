@@ -102,6 +102,12 @@ void TestImageChecks::drag_data() {
         << "8001" << 2000 << 0 << "M 2 -4000 0; U 2" << 1 << 4000 << 3000;
     QTest::newRow("after a failed drop the drag starts again from the start")
         << "8001" << 2000 << 0 << "M 1 -3000 0; U 1; M 1 -4000 0; U 1" << 2 << 2000 << 3000;
+    QTest::newRow("8002 dragged past the limit stops on it")
+        << "8002" << 5000 << 0 << "M 1 4000 0" << 1 << 5000 << 3000;
+    QTest::newRow("8001 dragged the wrong way stays at its start")
+        << "8001" << 2000 << 0 << "M 1 3000 0" << 1 << 4000 << 3000;
+    QTest::newRow("8006 held between its start and both limits")
+        << "8006" << 2000 << 5000 << "M 1 -8000 8000" << 1 << 2000 << 5000;
     QTest::newRow("a drag far beyond the top never wraps into a success")
         << "8003" << 0 << 1000 << "M 1 0 60000; M 1 0 60000; U 1" << 1 << 4000 << 3000;
 }

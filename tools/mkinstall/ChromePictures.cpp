@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -292,6 +293,104 @@ const ToolButton kToolButtons[] = {
     {23, "", QColor(0x4a, 0x7a, 0xd8)},
 };
 
+// An arrow from the middle of `r` towards `angle` degrees (0 right, 90 up), white on its ball.
+void paintArrowBall(QPainter& p, const QRectF& r, const QColor& colour, double angle) {
+    QRadialGradient ball(QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3), r.width() * 0.7);
+    ball.setColorAt(0, colour.lighter(160));
+    ball.setColorAt(1, colour);
+    p.setPen(QPen(colour.darker(150), 1));
+    p.setBrush(ball);
+    p.drawEllipse(r);
+    p.save();
+    p.translate(r.center());
+    p.rotate(-angle);
+    const double s = r.width() / 22;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{QPointF(7 * s, 0), QPointF(0, -6 * s), QPointF(0, -2.5 * s), QPointF(-6 * s, -2.5 * s),
+                            QPointF(-6 * s, 2.5 * s), QPointF(0, 2.5 * s), QPointF(0, 6 * s)});
+    p.restore();
+}
+
+// The glyph of a toolbar button: Explorer's back, forward, up, search, folders, move to, copy to,
+// delete, undo, properties, cut, paste and views.
+void paintToolGlyph(QPainter& p, const QRectF& g, const ToolButton& b) {
+    switch (b.hotSpot) {
+    case 11:
+        paintArrowBall(p, g, b.glyph, 180);
+        break;
+    case 12:
+        paintArrowBall(p, g, b.glyph, 0);
+        break;
+    case 13:
+        paintIcon(p, g, Icon::Folder);
+        paintArrowBall(p, QRectF(g.left() + 8, g.top(), 13, 13), QColor(0x3a, 0xa8, 0x3a), 90);
+        break;
+    case 14:
+        paintIcon(p, g, Icon::Search);
+        break;
+    case 15:
+        paintIcon(p, g, Icon::Folder);
+        break;
+    case 16:
+    case 17:
+        paintIcon(p, QRectF(g.left(), g.top() + 4, 18, 18), Icon::Folder);
+        paintIcon(p, QRectF(g.left() + 8, g.top(), 14, 14), b.hotSpot == 16 ? Icon::TextFile : Icon::WordFile);
+        break;
+    case 18: {
+        p.setPen(QPen(b.glyph, 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(g.topLeft() + QPointF(5, 5), g.bottomRight() - QPointF(5, 5));
+        p.drawLine(QPointF(g.right() - 5, g.top() + 5), QPointF(g.left() + 5, g.bottom() - 5));
+        break;
+    }
+    case 19: {
+        QPainterPath curve;
+        curve.moveTo(g.left() + 6, g.top() + 9);
+        curve.cubicTo(g.left() + 12, g.top() + 2, g.right() - 2, g.top() + 8, g.right() - 5, g.bottom() - 4);
+        p.setPen(QPen(b.glyph, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+        p.setPen(Qt::NoPen);
+        p.setBrush(b.glyph);
+        p.drawPolygon(QPolygonF{QPointF(g.left() + 2, g.top() + 12), QPointF(g.left() + 5, g.top() + 4),
+                                QPointF(g.left() + 11, g.top() + 10)});
+        break;
+    }
+    case 20:
+        paintIcon(p, g, Icon::TextFile);
+        break;
+    case 21: {
+        p.setPen(QPen(QColor(0x50, 0x58, 0x68), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(g.left() + 3, g.bottom() - 9, 7, 7));
+        p.drawEllipse(QRectF(g.right() - 10, g.bottom() - 9, 7, 7));
+        p.drawLine(QPointF(g.left() + 8, g.bottom() - 8), QPointF(g.right() - 6, g.top() + 2));
+        p.drawLine(QPointF(g.right() - 8, g.bottom() - 8), QPointF(g.left() + 6, g.top() + 2));
+        break;
+    }
+    case 22: {
+        const QRectF board(g.left() + 3, g.top() + 3, 16, 18);
+        p.setPen(QPen(QColor(0x80, 0x58, 0x28), 1));
+        p.setBrush(QColor(0xd8, 0xa8, 0x60));
+        p.drawRoundedRect(board, 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(board.adjusted(3, 4, -3, -2));
+        p.setBrush(QColor(0xb0, 0xb4, 0xbc));
+        p.drawRect(QRectF(board.left() + 5, board.top() - 2, 6, 4));
+        break;
+    }
+    default: {
+        // The views: a grid of small icons.
+        p.setPen(QPen(b.glyph.darker(140), 1));
+        p.setBrush(b.glyph.lighter(130));
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col)
+                p.drawRect(QRectF(g.left() + 3 + col * 9, g.top() + 3 + row * 9, 7, 7));
+        break;
+    }
+    }
+}
+
 void paintToolButton(QPainter& p, const QRectF& r, const ToolButton& b, int state) {
     // state 0 idle, 1 hover (raised), 2 pressed (sunken)
     if (state) {
@@ -300,12 +399,7 @@ void paintToolButton(QPainter& p, const QRectF& r, const ToolButton& b, int stat
         p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
     const QRectF glyph(r.left() + 4, r.center().y() - 11, 22, 22);
-    p.setPen(b.glyph.darker(140));
-    p.setBrush(b.glyph);
-    if (b.hotSpot <= 12)
-        p.drawEllipse(glyph);
-    else
-        p.drawRoundedRect(glyph.adjusted(2, 2, -2, -2), 3, 3);
+    paintToolGlyph(p, glyph, b);
     p.setPen(Qt::black);
     p.setFont(xp::font(12));
     if (*b.caption)

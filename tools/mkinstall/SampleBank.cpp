@@ -7,9 +7,11 @@
 #include "support/StepRecordBuilder.h"
 
 #include <QHash>
+#include <QPoint>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace mkinstall {
@@ -440,6 +442,7 @@ private:
         testsupport::StepRecordBuilder b = base();
         b.backgroundPicture(sceneId(step.scene, q));
         QRect hintNear;
+        std::optional<QPoint> hintAt; // a place of its own, taken as it is
         switch (step.act) {
         case Act::Click:
         case Act::DoubleClick:
@@ -525,9 +528,11 @@ private:
             b.actionCode(QStringLiteral("L%1").arg(textLine(entries), 3, 10, QChar(u'0')));
             // The list hangs open from the field, tall enough for every entry.
             const int rows = int(entries.count(u'|')) + 1;
-            answerBox(b, QRect(box.left(), box.top(), box.width(), rows * kListRow + 4));
+            const QRect list(box.left(), box.top(), box.width(), rows * kListRow + 4);
+            answerBox(b, list);
             b.answerLine(int(entries.split(u'|').indexOf(QString::fromUtf16(step.code))));
-            hintNear = box;
+            // Under the open list, which covers what lies under the field.
+            hintNear = list;
             break;
         }
         case Act::TypeLive:
@@ -555,7 +560,16 @@ private:
             b.actionCode(QStringView(step.code).startsWith(u'H') ? QStringView(engine::ActionCode::kMenuPath)
                                                                  : QStringView(u"0000"));
             b.slotB(step.code);
-            hintNear = QRect(220, 500, 200, 20);
+            // The chrome's panels stand above the hint label: the hint goes where none of them is.
+            const int element = QStringView(step.code).mid(1, 2).toInt();
+            if (frame.at(0) == u'N')
+                hintAt = QPoint(220, 90); // over the address bar, above the control panel
+            else if (frame.at(2) == u'M')
+                hintAt = QPoint(110, 574); // on the taskbar, under the icon panel
+            else if (element >= 70 && element <= 91)
+                hintAt = QPoint(400, 70); // above the Start menu's cascades
+            else
+                hintNear = QRect(220, 500, 200, 20);
             break;
         }
         case Act::Slide: {
@@ -591,9 +605,11 @@ private:
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
         // The hint goes under the spot, or above it near the bottom of the screen, and never under
         // the question bar, which stands docked at the screen's lower right.
-        const int top = hintNear.bottom() + 40 < 560 ? hintNear.bottom() + 6 : std::max(0, hintNear.top() - 30);
+        const int top = hintAt                         ? hintAt->y()
+                        : hintNear.bottom() + 40 < 560 ? hintNear.bottom() + 6
+                                                       : std::max(0, hintNear.top() - 30);
         const int width = hintWidth(step);
-        int left = std::clamp(hintNear.left(), 0, std::max(0, kScreenWidth - width));
+        int left = std::clamp(hintAt ? hintAt->x() : hintNear.left(), 0, std::max(0, kScreenWidth - width));
         if (top + kHintHeight > kBarTop)
             left = std::min(left, std::max(0, kBarLeft - width));
         b.hint(left * kTwips, top * kTwips);

@@ -27,6 +27,8 @@ constexpr int kFrame = 4;
 constexpr int kMaximisedTitle = 27;
 // A maximised window's task pane column, the chrome's task pane picture inside it.
 constexpr int kMaximisedPane = 214;
+// The question bar stands docked over the screen's lower right, from (468, 357) on, so the dialogs
+// of the scenes keep their buttons left of it or above it.
 // The desktop's second icon column, where the sample questions put a file or a new folder.
 constexpr QRectF kSecondColumn(92, 2, 76, 62);
 
@@ -364,30 +366,10 @@ public:
                                     : s.openMenu == u"文件" ? 0
                                                             : -1);
 
-        // Toolbar
-        const QRectF tools(client.left(), client.top() + 22, client.width(), 36);
-        m_p.fillRect(tools, vertical(tools, QColor(0xfa, 0xf9, 0xf4), kFace));
-        struct ToolButton {
-            const char16_t* spot;
-            const char16_t* label;
-            Icon icon;
-            qreal width;
-        };
-        const ToolButton buttons[] = {{u"tb.back", u"后退", Icon::Run, 64},
-                                      {u"tb.forward", u"", Icon::Run, 30},
-                                      {u"tb.up", u"", Icon::Folder, 30},
-                                      {u"tb.search", u"搜索", Icon::Search, 62},
-                                      {u"tb.folders", u"文件夹", Icon::Folder, 72}};
-        qreal x = tools.left() + 4;
-        m_p.setFont(xp::font(12));
-        for (const ToolButton& b : buttons) {
-            const QRectF r(x, tools.top() + 4, b.width, 28);
-            paintIcon(m_p, QRectF(r.left() + 3, r.top() + 3, 22, 22), b.icon);
-            m_p.setPen(xp::kText);
-            m_p.drawText(r.adjusted(27, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf16(b.label));
-            spot(QString::fromUtf16(b.spot), r);
-            x += b.width + 4;
-        }
+        // The toolbar is the chrome's, cut to the window's width.
+        const QImage strip = toolbarPicture();
+        const QRectF tools(client.left(), client.top() + 22, client.width(), strip.height());
+        toolbar(tools, strip);
         const QRectF address(client.left(), tools.bottom(), client.width(), 26);
         addressBar(address, s);
         return {titles, QRectF(client.left(), address.bottom(), client.width(), client.bottom() - address.bottom())};
@@ -437,11 +419,7 @@ public:
                 titles << title;
             }
         const QImage tools = toolbarPicture();
-        m_p.fillRect(QRectF(0, toolPlace.y(), kScreenWidth, tools.height()), kFace);
-        m_p.drawImage(toolPlace, tools);
-        const char16_t* toolSpots[] = {u"tb.back", u"tb.forward", u"tb.up", u"tb.search", u"tb.folders"};
-        for (int i = 0; i < int(std::size(toolSpots)); ++i)
-            spot(QString::fromUtf16(toolSpots[i]), hotSpotRect(11 + i, L::kToolPanel));
+        toolbar(QRectF(toolPlace.x(), toolPlace.y(), kScreenWidth, tools.height()), tools);
 
         const QRectF address(0, toolPlace.y() + tools.height(), kScreenWidth,
                              L::kCtrlPanel.top / 15 - toolPlace.y() - tools.height());
@@ -451,6 +429,19 @@ public:
                 if (keys[i] == (s.openMenu == u"工具" ? u"tools" : u"file"))
                     m_p.fillRect(titles[i], QColor(kMenuHilite.red(), kMenuHilite.green(), kMenuHilite.blue(), 90));
         return {titles, QRectF(0, address.bottom(), kScreenWidth, kTaskbarTop - address.bottom())};
+    }
+
+    // The chrome's toolbar picture in `place`, clipped to it; its buttons' spots are their hot spots.
+    void toolbar(const QRectF& place, const QImage& strip) {
+        m_p.fillRect(place, kFace);
+        m_p.save();
+        m_p.setClipRect(place);
+        m_p.drawImage(place.topLeft(), strip);
+        m_p.restore();
+        const char16_t* toolSpots[] = {u"tb.back", u"tb.forward", u"tb.up", u"tb.search", u"tb.folders"};
+        for (int i = 0; i < int(std::size(toolSpots)); ++i)
+            spot(QString::fromUtf16(toolSpots[i]),
+                 hotSpotRect(11 + i, {0, 0}).translated(place.topLeft()).intersected(place));
     }
 
     void addressBar(const QRectF& address, const ExplorerSpec& s) {
@@ -757,7 +748,7 @@ void startMenuAllPrograms(Canvas& c) {
 
 void runDialog(Canvas& c) {
     c.desktop();
-    const QRectF frame(120, 250, 360, 190);
+    const QRectF frame(100, 200, 360, 190);
     const QRectF body = c.dialog(frame, QStringLiteral("运行"));
     paintIcon(c.p(), QRectF(body.left() + 12, body.top() + 14, 32, 32), Icon::Run);
     c.label(QRectF(body.left() + 56, body.top() + 10, body.width() - 66, 44),
@@ -930,7 +921,7 @@ void shutdownDialog(Canvas& c, bool logOff) {
     c.desktop();
     c.dimScreen();
     QPainter& p = c.p();
-    const QRectF frame(200, 160, 320, 200);
+    const QRectF frame(140, 140, 320, 200);
     p.fillRect(frame, QColor(0x5a, 0x7e, 0xdc));
     const QRectF head(frame.left(), frame.top(), frame.width(), 44);
     p.fillRect(head, QColor(0x00, 0x30, 0x9c));
@@ -986,7 +977,7 @@ void confirmDelete(Canvas& c) {
 
 void dateTimeDialog(Canvas& c, int tab, const QString& year = QStringLiteral("2026")) {
     c.desktop(QStringLiteral("日期和时间 属性"));
-    const QRectF frame(110, 40, 420, 380);
+    const QRectF frame(40, 40, 420, 380);
     // The whole dialog, so that its pages can be cut out and laid over the scene one at a time.
     c.spot(QStringLiteral("dlg.frame"), frame);
     const QRectF body = c.dialog(frame, QStringLiteral("日期和时间 属性"));
@@ -1062,7 +1053,7 @@ constexpr int kSpeedStart = 4;
 // (the step lays a thumb of its own over the scene and drags that).
 void mouseDialog(Canvas& c, int thumb) {
     c.desktop(QStringLiteral("鼠标 属性"));
-    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), QStringLiteral("鼠标 属性"));
+    const QRectF body = c.dialog(QRectF(40, 40, 420, 380), QStringLiteral("鼠标 属性"));
     c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22),
            {QStringLiteral("鼠标键"), QStringLiteral("指针"), QStringLiteral("指针选项"), QStringLiteral("轮"),
             QStringLiteral("硬件")},
@@ -1115,7 +1106,7 @@ void mouseDialog(Canvas& c, int thumb) {
 // The screen-saver page of the display dialog with `saver` chosen, previewed on the monitor.
 void displayDialog(Canvas& c, const QString& saver) {
     c.desktop(QStringLiteral("显示 属性"));
-    const QRectF frame(110, 30, 420, 400);
+    const QRectF frame(40, 30, 420, 400);
     c.spot(QStringLiteral("dlg.frame"), frame);
     const QRectF body = c.dialog(frame, QStringLiteral("显示 属性"));
     c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22),
@@ -1162,7 +1153,7 @@ void displayDialog(Canvas& c, const QString& saver) {
 
 void simpleDialog(Canvas& c, const QString& title, const QStringList& tabNames, const QStringList& lines) {
     c.desktop(title);
-    const QRectF body = c.dialog(QRectF(110, 40, 420, 380), title);
+    const QRectF body = c.dialog(QRectF(40, 40, 420, 380), title);
     c.tabs(QRectF(body.left() + 8, body.top() + 8, 380, 22), tabNames, 0);
     const QRectF page = c.tabPage(QRectF(body.left() + 8, body.top() + 30, body.width() - 16, body.height() - 76));
     qreal y = page.top();
