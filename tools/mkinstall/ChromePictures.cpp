@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace mkinstall {
 
@@ -192,9 +193,69 @@ QImage opaque(QSize size, const QColor& fill) {
     return image;
 }
 
+// The icon a program or program group carries in the menus, as the Start menu's cascades show
+// them; entries without one (the window menus' commands) show none.
+std::optional<Icon> entryIcon(const QString& text) {
+    static const QHash<QString, Icon> icons = {
+        {QStringLiteral("附件"), Icon::ProgramGroup},
+        {QStringLiteral("WinRAR"), Icon::ProgramGroup},
+        {QStringLiteral("Microsoft Office"), Icon::ProgramGroup},
+        {QStringLiteral("启动"), Icon::ProgramGroup},
+        {QStringLiteral("辅助工具"), Icon::ProgramGroup},
+        {QStringLiteral("通讯"), Icon::ProgramGroup},
+        {QStringLiteral("娱乐"), Icon::ProgramGroup},
+        {QStringLiteral("系统工具"), Icon::ProgramGroup},
+        {QStringLiteral("Microsoft Office 工具"), Icon::ProgramGroup},
+        {QStringLiteral("新建 Office 文档"), Icon::WordFile},
+        {QStringLiteral("打开 Office 文档"), Icon::Documents},
+        {QStringLiteral("设定程序访问和默认值"), Icon::ControlPanel},
+        {QStringLiteral("Windows Update"), Icon::Globe},
+        {QStringLiteral("Windows Catalog"), Icon::Search},
+        {QStringLiteral("Windows Movie Maker"), Icon::Video},
+        {QStringLiteral("Windows Messenger"), Icon::Users},
+        {QStringLiteral("Windows Media Player"), Icon::MediaPlayer},
+        {QStringLiteral("远程协助"), Icon::Help},
+        {QStringLiteral("Outlook Express"), Icon::Email},
+        {QStringLiteral("Internet Explorer"), Icon::Internet},
+        {QStringLiteral("Windows 资源管理器"), Icon::Computer},
+        {QStringLiteral("画图"), Icon::Paint},
+        {QStringLiteral("计算器"), Icon::Calculator},
+        {QStringLiteral("记事本"), Icon::Notepad},
+        {QStringLiteral("命令提示符"), Icon::CommandPrompt},
+        {QStringLiteral("写字板"), Icon::WordFile},
+        {QStringLiteral("通讯簿"), Icon::Email},
+        {QStringLiteral("程序兼容性向导"), Icon::Help},
+        {QStringLiteral("同步"), Icon::Network},
+        {QStringLiteral("漫游 Windows XP"), Icon::Globe},
+        {QStringLiteral("录音机"), Icon::Sound},
+        {QStringLiteral("备份"), Icon::Floppy},
+        {QStringLiteral("磁盘清理"), Icon::Drive},
+        {QStringLiteral("磁盘碎片整理程序"), Icon::Performance},
+        {QStringLiteral("系统还原"), Icon::System},
+        {QStringLiteral("放大镜"), Icon::Search},
+        {QStringLiteral("讲述人"), Icon::Sound},
+        {QStringLiteral("屏幕键盘"), Icon::Keyboard},
+        {QStringLiteral("辅助功能向导"), Icon::Accessibility},
+        {QStringLiteral("辅助工具管理器"), Icon::Accessibility},
+        {QStringLiteral("网络连接"), Icon::NetworkConnections},
+        {QStringLiteral("网络安装向导"), Icon::Network},
+        {QStringLiteral("新建连接向导"), Icon::NetworkConnections},
+        {QStringLiteral("远程桌面连接"), Icon::Computer},
+        {QStringLiteral("超级终端"), Icon::CommandPrompt},
+        {QStringLiteral("音量控制"), Icon::Sound},
+    };
+    if (const auto found = icons.constFind(text); found != icons.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
 void paintItem(QPainter& p, const QRectF& r, const QString& text, bool arrow, bool selected) {
     if (selected)
         p.fillRect(r, kMenuSelect);
+    if (const auto icon = entryIcon(text)) {
+        const double size = std::min(16.0, r.height() - 2);
+        paintIcon(p, QRectF(r.left() + 2, r.center().y() - size / 2, size, size), *icon);
+    }
     p.setPen(selected ? Qt::white : Qt::black);
     p.setFont(xp::font(12));
     p.drawText(r.adjusted(20, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft, text);

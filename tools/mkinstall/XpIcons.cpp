@@ -269,6 +269,15 @@ void paintIcon(QPainter& p, const QRectF& r, Icon icon) {
                    QPointF(win.left() + w * 0.48, win.top() + h * 0.5));
         break;
     }
+    case Icon::ProgramGroup:
+        // The Start menu's program group: a folder with a window on it.
+        folderShape(p, r, yellow, yellowDark);
+        p.setPen(QPen(QColor(0x1c, 0x4c, 0xb0), 1));
+        p.setBrush(QColor(0x3c, 0x7c, 0xe0));
+        p.drawRect(QRectF(r.left() + w * 0.42, r.top() + h * 0.44, w * 0.44, h * 0.34));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + w * 0.46, r.top() + h * 0.54, w * 0.36, h * 0.2));
+        break;
     case Icon::RecentDocs:
         folderShape(p, r, yellow, yellowDark);
         pageShape(p, QRectF(r.left() + w * 0.3, r.top() + h * 0.06, w * 0.44, h * 0.56));

@@ -57,6 +57,7 @@ enum class Icon {
     MediaPlayer,
     CommandPrompt,
     RecentDocs,
+    ProgramGroup,
 };
 
 // The icon scaled into `r`.
