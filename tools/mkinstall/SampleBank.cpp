@@ -42,7 +42,7 @@ enum class Act {
     Button,        // a click on the spot with the button and keys of a "9SBB" code
     Hover,         // the pointer moved onto the spot
     Drag,          // the source spot dragged onto the spot
-    Band,          // a rubber band drawn from the source spot, closing on the spot, Shift held
+    Band,          // a rubber band drawn from the source spot, closing on the spot (Shift held, unless the code says)
     ListPick,      // the answer picked from the drop-down list over the box
     TypeLive,      // the answer typed into the box, checked while typing
     Select,        // the hint's text selected in the box that shows the answer
@@ -55,7 +55,7 @@ enum class Act {
     Rename,        // the new name typed over the old one in the rename box
     TypeOrClick,   // the answer typed into the box, then Enter or a click on the spot
     TypeExact,     // the answer typed into the box, letter case and all, checked while typing
-    TypeCell,      // the answer typed into the box, then Enter or a click on the spot
+    TypeCell,      // the answer typed into the box, then Enter or a click on the spot, the cell's way
 };
 
 struct Step {
@@ -66,9 +66,11 @@ struct Step {
     // there it is only the text to type, and for Select the text to select.
     const char16_t* hint;
     const char16_t* answer = nullptr; // accepted answers, "|" between two; a ListPick's entries; Select's box text
-    const char16_t* box = nullptr;    // the answer box of TypeThenClick; the source of Drag and Band
-    // The code of RightMenu, Key and Button; a ListPick's right entry; the ten-character step slot
-    // of Chrome.
+    // The answer box of the kinds typed then confirmed; the source of Drag and Band; a Click's second
+    // spot.
+    const char16_t* box = nullptr;
+    // The code of RightMenu, Key and Button (and of a Band or Drag that is not the usual one); a
+    // ListPick's right entry; the ten-character step slot of Chrome; the old name Rename shows.
     const char16_t* code = nullptr;
     // Chrome: the view code, the menu-bar letter and the pane digit, "00A0" for a window's menu bar.
     // Slide: the thumb's start. Tab: the dialog, where its pages are laid.
