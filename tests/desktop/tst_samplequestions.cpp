@@ -275,8 +275,11 @@ void Player::play(bool wrong) {
         // 9SBB: the button and the keys held; the near miss leaves the keys out or adds Ctrl.
         const int shift = number / 100 % 10;
         click(target.centre(), buttonOf(number % 100), modifiersOf(wrong ? (shift ? 0 : 2) : shift));
-    } else if (family == u"HoverStep" || family == u"PointAt") {
+    } else if (family == u"HoverStep") {
         moveTo(onTarget);
+    } else if (family == u"PointAt") {
+        // Pointing has no check of its own: in practice a click on the target follows its jump.
+        click(onTarget);
     } else if (family == u"TypeAnswer" || family == u"TypeAnswerExact" || family == u"TypeNewName" ||
                family == u"TypeInText3") {
         typeInto(boxOf(r), typed);
