@@ -3,6 +3,7 @@
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "home/FrmFengmian.h"
+#include "platform/InputMethods.h"
 #include "shell/App.h"
 #include "shell/FrmStart.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
+    platform::chooseSystemInputMethods();
     shell::gShowHomeForm = [] { forms::form<home::FrmFengmian>().show(); };
     exam::install();
     demo::install();

@@ -252,6 +252,16 @@ void Control::focusLeft(const QFocusEvent* event) {
     runHandler(onLostFocus);
 }
 
+void Control::focusDropped() {
+    if (!m_hasFocus)
+        return;
+    m_hasFocus = false;
+    if (muted())
+        return;
+    logEvent(QStringLiteral("LostFocus"));
+    runHandler(onLostFocus);
+}
+
 Control* asControl(QObject* object) {
     return dynamic_cast<Control*>(object);
 }

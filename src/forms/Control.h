@@ -119,6 +119,9 @@ protected:
     // that gets it back raises no second GotFocus.
     void focusEntered();
     void focusLeft(const QFocusEvent* event);
+    // The control was hidden while it held the focus: it loses it, as the toolkit moved the focus on
+    // from a control that went out of sight, so giving it the focus again raises GotFocus anew.
+    void focusDropped();
 
 private:
     void applyCursor();

@@ -137,13 +137,18 @@ void fill(QMenu& menu, const MenuItem& items, QHash<QAction*, MenuItem*>& action
 
 } // namespace
 
-void popupMenu(MenuItem& menu, QWidget* at, double xTwips, double yTwips) {
+void popupMenu(MenuItem& menu, QWidget* at, double xTwips, double yTwips, int flags) {
     QMenu popup;
     QHash<QAction*, MenuItem*> actions;
     fill(popup, menu, actions);
     if (popup.isEmpty())
         return;
-    const QPoint where = at ? at->mapToGlobal(QPoint(twipsToPixels(xTwips), twipsToPixels(yTwips))) : QCursor::pos();
+    QPoint where = at ? at->mapToGlobal(QPoint(twipsToPixels(xTwips), twipsToPixels(yTwips))) : QCursor::pos();
+    const QSize size = popup.sizeHint();
+    if (flags & kPopupRightAlign)
+        where.rx() -= size.width();
+    if (flags & kPopupAbove)
+        where.ry() -= size.height();
     QAction* chosen = popup.exec(where);
     MenuItem* item = actions.value(chosen);
     // Handlers that ran while the menu was open may have changed it.

@@ -77,11 +77,18 @@ private:
     QString m_name;
 };
 
+// Where popupMenu puts the menu: the toolkit's alignments to x (left edge, or right edge at x), and
+// kPopupAbove, the menu's bottom edge at y instead of its top edge, for menus that open above a
+// control whatever their height.
+enum PopupFlags { kPopupLeftAlign = 0, kPopupRightAlign = 8, kPopupAbove = 0x100 };
+
 // Shows the visible items of `menu` as a pop-up menu at (x, y) twips of `at`, or at the mouse pointer
 // when `at` is nullptr, and waits for the choice (timers keep running). Returns only after the
 // chosen item's Click has run; nothing is raised when the menu is dismissed. Hidden items are left
 // out; disabled items show greyed; checked items carry a check mark. A sub-menu whose items are all
-// hidden shows as a greyed item that cannot be chosen.
-void popupMenu(MenuItem& menu, QWidget* at = nullptr, double xTwips = 0, double yTwips = 0);
+// hidden shows as a greyed item that cannot be chosen. A menu that would leave the screen is moved
+// onto it.
+void popupMenu(MenuItem& menu, QWidget* at = nullptr, double xTwips = 0, double yTwips = 0,
+               int flags = kPopupLeftAlign);
 
 } // namespace forms

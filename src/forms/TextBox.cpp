@@ -189,6 +189,25 @@ void TextBox::copyFrom(const Control& other) {
     Control::copyFrom(other);
 }
 
+void TextBox::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hiding the whole window is another window taking over, which keeps the focus where it is.
+    if (window()->isHidden())
+        return;
+    if (window()->focusWidget() == editor()) {
+        // The focus moves on to the next control that can take it, as Tab would move it.
+        QWidget* next = editor()->nextInFocusChain();
+        while (next != editor() && !(next->window() == window() && next->isVisible() && next->isEnabled() &&
+                                     (next->focusPolicy() & Qt::TabFocus)))
+            next = next->nextInFocusChain();
+        if (next != editor())
+            next->setFocus(Qt::TabFocusReason);
+        else
+            editor()->clearFocus();
+    }
+    focusDropped();
+}
+
 void TextBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     editor()->setGeometry(rect());

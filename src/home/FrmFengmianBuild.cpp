@@ -13,6 +13,7 @@
 #include "shell/App.h"
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
+#include "shell/ImeOption.h"
 #include "shell/UiPicture.h"
 #include "engine/InputMethod.h"
 #include "session/SessionState.h"
@@ -92,8 +93,8 @@ void FrmFengmian::buildHead() {
     LblInfo[2]->setCaption(plainCaption(QStringLiteral("客服电话：") + gInfo[10]));
     LblInfo[3]->setCaption(plainCaption(QStringLiteral("客服QQ：") + gInfo[11]));
 
-    gUseIme = number(firstLine(recordFile(kImeOptionFile))) != 0;
-    engine::inputMethod().useIme = [] { return gUseIme; };
+    gUseIme = imeOptionOn(firstLine(imeOptionFile()));
+    engine::inputMethod().useIme = [] { return shell::gUseIme; };
 
     setCaption(QStringLiteral("全域岗位人员电脑应用技能测评练习系统"));
     LblCaption->move(240 * gScaleX, 120 * gScaleY);

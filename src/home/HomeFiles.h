@@ -15,7 +15,6 @@ inline const QString kPaperListFile = QStringLiteral("288891");
 inline const QString kTextsFile = QStringLiteral("288890");
 
 // Record file names.
-inline const QString kImeOptionFile = QStringLiteral("288890");
 inline const QString kRandomPaperFile = QStringLiteral("288891");
 inline const QString kPaperHistoryFile = QStringLiteral("288892");
 inline const QString kLearnedFlagsFile = QStringLiteral("288893");

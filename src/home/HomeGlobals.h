@@ -3,7 +3,6 @@
 // Values of the bank and the records that the home build reads for everyone.
 namespace home {
 
-inline int gPaperCount = 0;  // fixed papers of the bank (paper list, line 1, characters 1-2)
-inline bool gUseIme = false; // answer boxes switch to the input method chosen in the question bar
+inline int gPaperCount = 0; // fixed papers of the bank (paper list, line 1, characters 1-2)
 
 } // namespace home

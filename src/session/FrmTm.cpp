@@ -3,6 +3,7 @@
 #include "QuestionRecords.h"
 #include "SessionState.h"
 #include "engine/FrmMain.h"
+#include "engine/InputMethod.h"
 #include "engine/Neighbours.h"
 #include "engine/Session.h"
 #include "forms/Frame.h"
@@ -16,6 +17,8 @@
 #include "forms/Timer.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "shell/BarLink.h"
+#include "shell/FrmIME.h"
 #include "shell/FrmPicture.h"
 #include "shell/Globals.h"
 #include "shell/UiPicture.h"
@@ -50,11 +53,6 @@ const QString kDone = QStringLiteral("(已完成)");
 
 // Function-button Lefts of members 0 to 7; 8 to 11 share the places of 5, 6, 7 and 3.
 constexpr std::array<double, 8> kButtonLefts = {90, 1020, 1950, 3030, 4110, 90, 2010, 3930};
-
-FrmTm::LayoutSource& layoutSource() {
-    static FrmTm::LayoutSource source;
-    return source;
-}
 
 double sx(double twips) {
     return twips * gScaleX;
@@ -114,10 +112,6 @@ FrmTm::FrmTm() : forms::Form(QStringLiteral("FrmTm")) {
 }
 
 FrmTm::~FrmTm() = default;
-
-void FrmTm::setLayoutSource(LayoutSource source) {
-    layoutSource() = std::move(source);
-}
 
 void FrmTm::createControls() {
     const QColor panel(kPanelBack, kPanelBack, kPanelBack);
@@ -211,6 +205,9 @@ void FrmTm::createControls() {
     LblIME->setBackColor(QColor(0, 0, 255));
     LblIME->setForeColor(Qt::white);
     LblIME->setCaption(QStringLiteral("EN"));
+    // The button lies on the label's right end and takes the clicks there: a button of the toolkit is
+    // a window of its own and always lies above the labels drawn on its panel.
+    CmdEn->zOrder(0);
     LblName = new forms::Label(FrmZhuYa, QStringLiteral("LblName"));
     LblTime = new forms::Label(FrmZhuYa, QStringLiteral("LblTime"));
     LblTime->setCaption(QStringLiteral("剩余50分钟"));
@@ -267,6 +264,12 @@ void FrmTm::wireHandlers() {
     PicUnit->onKeyUp = [this](int&, int) { bringDesktopBack(); };
     RtbTM->onClick = [this] { bringDesktopBack(); };
     RtbTM->onKeyUp = [this](int&, int) { bringDesktopBack(); };
+
+    LblIME->onClick = [this] { LblIME_Click(); };
+    CmdEn->onClick = [this] { CmdEn_Click(); };
+    mEng->onClick = [this] { mIme_Click(0); };
+    for (int k = 1; k <= 10; ++k)
+        mCn[std::size_t(k)]->onClick = [this, k] { mIme_Click(k); };
 }
 
 void FrmTm::formLoad() {
@@ -291,7 +294,7 @@ void FrmTm::formLoad() {
     FrmKSXX->setVisible(false);
     if (int* state = gQuestionState.at(1); state && !(*state & kStateVisited))
         *state += kStateVisited;
-    fillImeMenu(layoutSource() ? layoutSource()() : QList<KeyboardLayout>{});
+    fillImeMenu(platform::inputMethods().layouts());
     DqExam();
     TimKsModel->setEnabled(true);
 }
@@ -409,13 +412,16 @@ void FrmTm::layOut() {
     shell::loadUiPicture(*CmdSelNext, QStringLiteral("l01048"));
 }
 
-void FrmTm::fillImeMenu(const QList<KeyboardLayout>& layouts) {
+void FrmTm::fillImeMenu(const QList<platform::KeyboardLayout>& layouts) {
     ImeEntryCount = 1;
     ImeLayouts.fill(0);
+    m_described.fill(false);
     const int n = int(qMin<qsizetype>(layouts.size(), kMaxLayouts));
+    m_layoutCount = n;
     for (int p = 0; p < n; ++p) {
         ImeLayouts[std::size_t(p)] = layouts[p].handle;
         const QString description = layouts[p].description.section(QChar(0), 0, 0);
+        m_described[std::size_t(p)] = !description.isEmpty();
         if (description.isEmpty()) {
             mEng->setCaption(QStringLiteral("英语（美国）"));
             continue;
@@ -426,6 +432,53 @@ void FrmTm::fillImeMenu(const QList<KeyboardLayout>& layouts) {
     }
     for (int k = 2; k <= 10; ++k)
         mCn[std::size_t(k)]->setVisible(ImeEntryCount > k);
+}
+
+quint32 FrmTm::imeEntryLayout(int entry) const {
+    if (entry == 0) {
+        for (int p = 0; p < m_layoutCount; ++p)
+            if (!m_described[std::size_t(p)])
+                return ImeLayouts[std::size_t(p)];
+        return ImeLayouts[0];
+    }
+    int k = 0;
+    for (int p = 0; p < m_layoutCount; ++p)
+        if (m_described[std::size_t(p)] && ++k == entry)
+            return ImeLayouts[std::size_t(p)];
+    // Only mCn1 shows without a described layout; it stands for the second layout of the list.
+    return entry == 1 ? ImeLayouts[1] : 0;
+}
+
+void FrmTm::LblIME_Click() {
+    if (!shell::gUseIme)
+        return;
+    // The menu opens above the label, its right edge at the label's left edge. It is lifted by its
+    // own height, so it clears the label whatever the height of its entries.
+    forms::popupMenu(mIme, this, FrmZhuYa->Left() + LblIME->Left(), FrmZhuYa->Top() + LblIME->Top(),
+                     forms::kPopupRightAlign | forms::kPopupAbove);
+}
+
+void FrmTm::mIme_Click(int entry) {
+    gImeLayout = imeEntryLayout(entry);
+    bringDesktopBack();
+    FrmMain& desk = forms::form<FrmMain>();
+    forms::TextBox* box = desk.Text1;
+    // A hidden or disabled box cannot take the focus; the next box that gets it switches the layout.
+    if (!box->isVisible() || !box->isEnabled())
+        return;
+    desk.raiseWindows();
+    // The box keeps its focus while another window is used, so getting it back raises no GotFocus;
+    // the choice then runs the box's focus handler itself, as the focus arriving would.
+    if (desk.focusWidget() == box->editor())
+        desk.Text1_GotFocus();
+    else
+        box->setFocus();
+}
+
+void FrmTm::CmdEn_Click() {
+    LblZXH_Click();
+    // The dialog brings the bar back from its strip when it closes.
+    forms::form<shell::FrmIME>().showModal();
 }
 
 int FrmTm::lastGridPage(int questionCount) {
@@ -901,6 +954,19 @@ void install() {
     n.frmTm = [] { return static_cast<forms::Form*>(&forms::form<FrmTm>()); };
     n.LblUnit = [] { return forms::form<FrmTm>().LblUnit; };
     n.LblBiao = [] { return forms::form<FrmTm>().LblBiao; };
+
+    engine::InputMethod& ime = engine::inputMethod();
+    ime.useIme = [] { return shell::gUseIme; };
+    ime.layout = [] { return gImeLayout; };
+    // Until a layout is chosen in the bar the boxes leave the keyboard as the user set it.
+    ime.activate = [](quint32 layout) {
+        if (layout != 0)
+            platform::inputMethods().activate(layout);
+    };
+    shell::gRestoreQuestionBar = [] {
+        if (forms::isLoaded<FrmTm>())
+            forms::form<FrmTm>().Command2_Click();
+    };
 }
 
 } // namespace session

@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/Menu.h"
+#include "platform/InputMethods.h"
 #include "shell/qlvtButton.h"
 
 #include <QStringList>
@@ -94,8 +95,8 @@ public:
 
     // Form variables.
     static constexpr int kMaxLayouts = 16;
-    std::array<quint32, kMaxLayouts> ImeLayouts{};
-    int ImeEntryCount = 1;
+    std::array<quint32, kMaxLayouts> ImeLayouts{}; // the system's layouts, in its order
+    int ImeEntryCount = 1;                         // 1 + the number of layouts with an input-method description
     int GridPage = 0;
     int GridLastPage = 0;
     int DemoStartTicks = 0;
@@ -129,16 +130,15 @@ public:
     void Command2_Click();
     void Image2_Click();
     void FinishPractice();
+    void LblIME_Click();
+    void CmdEn_Click();
+    // The input-method menu's entries: 0 mEng, 1 to 10 mCn1 to mCn10.
+    void mIme_Click(int entry);
 
-    // The keyboard layouts of the system: a handle and its input-method description ("" for a
-    // plain keyboard). Tests and the platform put theirs here; by default there is none.
-    struct KeyboardLayout {
-        quint32 handle = 0;
-        QString description;
-    };
-    using LayoutSource = std::function<QList<KeyboardLayout>()>;
-    static void setLayoutSource(LayoutSource source);
-    void fillImeMenu(const QList<KeyboardLayout>& layouts);
+    // Fills ImeLayouts, ImeEntryCount and the menu's captions from the system's layouts.
+    void fillImeMenu(const QList<platform::KeyboardLayout>& layouts);
+    // The layout an entry of the menu stands for (0 mEng, 1 to 10 mCn1 to mCn10).
+    quint32 imeEntryLayout(int entry) const;
 
 protected:
     void formLoad() override;
@@ -155,6 +155,9 @@ private:
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
     void writeLearnedFlags();
+
+    int m_layoutCount = 0;                       // the layouts listed in ImeLayouts
+    std::array<bool, kMaxLayouts> m_described{}; // which of them have a description
 };
 
 // Hands the bar to the desktop form.

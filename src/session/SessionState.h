@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -33,6 +34,10 @@ inline int gUnitCount = 0;              // units of the bank
 // The home button that reopens the page a session came from (16 units, 17 papers, 18 flagged,
 // 19 wrong questions; 0 none).
 inline int gReturnButton = 0;
+
+// The keyboard layout chosen in the bar's input-method menu, which the answer boxes switch to while
+// the input-method option is on; 0 until the first choice. It holds for the rest of the run.
+inline quint32 gImeLayout = 0;
 
 inline QString gIndexFile; // the session's index file: one question line per question
 inline QString gIndexLine; // the index-file line read last

@@ -38,6 +38,11 @@ inline QString gErrDescription;
 
 inline int gUpdateByUser = 0; // 1 while the update dialog was opened by the user
 
+// The input-method option "调用输入法": the answer boxes switch to the input method chosen in the
+// question bar, and the bar's "EN" label opens its menu. The home form reads it from the option file
+// each time it builds its pages; the input-method dialog changes it.
+inline bool gUseIme = false;
+
 // Session values that the start-up resets before any session exists.
 inline int gSetNo = 0;
 inline bool gDemoRunning = false;

@@ -27,6 +27,8 @@ private slots:
     void keyHandlersShapeTheText();
     void tabMovesFocusOrReachesTheHandler_data();
     void tabMovesFocusOrReachesTheHandler();
+    void hiddenBoxLosesTheFocus_data();
+    void hiddenBoxLosesTheFocus();
     void keysOfOtherTargets_data();
     void keysOfOtherTargets();
     void selection();
@@ -186,6 +188,34 @@ void TestTextBox::tabMovesFocusOrReachesTheHandler() {
     XP_COMPARE_LOG(EventLog::entries(), expected);
     QCOMPARE(QApplication::focusWidget(), stopsHere ? m_text1->editor() : m_text2->editor());
     QCOMPARE(m_text1->Text(), QString());
+}
+
+// A box hidden with the focus loses it, whether or not the focus could move on, so giving it the
+// focus again when it is shown raises GotFocus anew; hiding the window keeps it.
+void TestTextBox::hiddenBoxLosesTheFocus_data() {
+    QTest::addColumn<QString>("hide");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("the box, another box can take the focus")
+        << "box" << QStringList{"Text1.LostFocus", "Text2.GotFocus", "Text2.LostFocus", "Text1.GotFocus"};
+    QTest::newRow("the box, nothing else can take the focus")
+        << "box alone" << QStringList{"Text1.LostFocus", "Text1.GotFocus"};
+    QTest::newRow("the window") << "window" << QStringList{};
+}
+
+void TestTextBox::hiddenBoxLosesTheFocus() {
+    QFETCH(QString, hide);
+    QFETCH(QStringList, expected);
+    m_text1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), m_text1->editor());
+    if (hide == u"box alone")
+        m_text2->setVisible(false);
+    testsupport::EventLogScope log;
+    QWidget* hidden = hide == u"window" ? static_cast<QWidget*>(m_form.get()) : m_text1;
+    hidden->setVisible(false);
+    hidden->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_text1->setFocus();
+    XP_COMPARE_LOG(EventLog::entries(), expected);
 }
 
 // A picture box with the focus raises the key events; a form where nothing can take the focus

@@ -10,6 +10,7 @@
 #include "shell/App.h"
 #include "shell/FrmAbout.h"
 #include "shell/FrmUpdata.h"
+#include "shell/Globals.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -100,11 +101,11 @@ private slots:
     void inputMethodOption() {
         QFETCH(QStringList, file);
         QFETCH(bool, useIme);
-        home::gUseIme = !useIme;
+        shell::gUseIme = !useIme;
         if (file != QStringList{"<none>"})
             m_bank->record("288890", file);
         homeForm();
-        QCOMPARE(home::gUseIme, useIme);
+        QCOMPARE(shell::gUseIme, useIme);
         QVERIFY(engine::inputMethod().useIme);
         QCOMPARE(engine::inputMethod().useIme(), useIme);
     }

@@ -185,7 +185,7 @@ void TestFcitx5InputMethods::init() {
 }
 
 void TestFcitx5InputMethods::listing_data() {
-    QTest::addColumn<QStringList>("group");       // the current group's entries, in order
+    QTest::addColumn<QStringList>("group");        // the current group's entries, in order
     QTest::addColumn<QStringList>("descriptions"); // of the listed layouts, "" a plain keyboard
 
     QTest::newRow("plain layout first, then two input methods")
@@ -208,8 +208,8 @@ void TestFcitx5InputMethods::listing() {
     QFETCH(QStringList, group);
     QFETCH(QStringList, descriptions);
     QHash<QString, QString> display{
-        {"keyboard-us", "English (US)"}, {"keyboard-cn", "Chinese"}, {"pinyin", "拼音"},
-        {"wbx", "五笔字型"},             {"shuangpin", "双拼"},      {"keyboard-de", "German"}};
+        {"keyboard-us", "English (US)"}, {"keyboard-cn", "Chinese"}, {"pinyin", "拼音"}, {"wbx", "五笔字型"},
+        {"shuangpin", "双拼"},           {"keyboard-de", "German"}};
     for (int i = 1; i <= 12; ++i)
         display.insert(QStringLiteral("im%1").arg(i), QStringLiteral("输入法%1").arg(i));
     m_controller->set(group, display, false);

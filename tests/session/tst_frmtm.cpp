@@ -1,5 +1,6 @@
 #include "BarSession.h"
 #include "DesktopFixture.h"
+#include "FakeInputMethods.h"
 #include "FormsTestSupport.h"
 #include "StepRecordBuilder.h"
 
@@ -450,12 +451,9 @@ void TestFrmTm::imeMenu() {
     QFETCH(QString, firstCaption);
     QFETCH(int, visibleEntries);
 
-    QList<FrmTm::KeyboardLayout> layouts;
-    for (int i = 0; i < descriptions.size(); ++i)
-        layouts.append({quint32(0x0804 + i), descriptions[i]});
-    FrmTm::setLayoutSource([layouts] { return layouts; });
+    testsupport::FakeInputMethods system;
+    system.setDescriptions(descriptions);
     FrmTm& bar = startBar(BarSession{});
-    FrmTm::setLayoutSource(nullptr);
 
     QCOMPARE(bar.ImeEntryCount, entryCount);
     QCOMPARE(bar.mCn[1]->Caption(), firstCaption);

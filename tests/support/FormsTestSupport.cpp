@@ -4,8 +4,11 @@
 #include "forms/EventLog.h"
 #include "forms/Form.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -132,6 +135,41 @@ void play(QWidget* root, const QString& script) {
             qWarning("play: unknown step %s", qPrintable(step));
         }
     }
+}
+
+void clickThrough(QWidget* widget, std::function<void()> whenOpen) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = inWindow(widget);
+    // The move runs the events waiting, so what waits for the click's loop is queued after it.
+    QTest::mouseMove(window, at);
+    if (whenOpen)
+        whenIdle(std::move(whenOpen));
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
+std::function<void()> popupPicker(const QString& pick, PopupSeen* seen) {
+    return [pick, seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* wanted = nullptr;
+        if (seen) {
+            seen->shown = true;
+            seen->geometry = menu->geometry();
+        }
+        for (QAction* action : menu->actions()) {
+            if (seen)
+                seen->entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (!pick.isEmpty() && !action->isSeparator() && action->text() == pick)
+                wanted = action;
+        }
+        if (wanted) {
+            menu->setActiveAction(wanted);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        if (menu->isVisible())
+            menu->close(); // never leave the test waiting in the menu
+    };
 }
 
 void disposeForms() {

@@ -6,6 +6,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #endif
 
+#include <QRect>
 #include <QStringList>
 #include <QTest>
 
@@ -36,6 +37,23 @@ void whenIdle(std::function<void()> action);
 
 // A point of `widget` (its centre by default) in the coordinates of its window.
 QPoint inWindow(const QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// A click of the left button at the centre of `widget`, through its window, the pointer moved there
+// first as a user's would be. `whenOpen` (when given) runs as soon as an event loop that the click
+// opens (a modal window, a menu) gets going.
+void clickThrough(QWidget* widget, std::function<void()> whenOpen = {});
+
+// What a pop-up menu showed and where.
+struct PopupSeen {
+    bool shown = false;
+    QStringList entries; // the texts of its entries, "-" for a separator
+    QRect geometry;      // on the screen
+};
+
+// An action for the loop of an open pop-up menu: records the menu into `seen` and chooses the entry
+// with the text `pick`; an empty text, or one the menu does not hold, dismisses it. Nothing is
+// recorded when no menu is open.
+std::function<void()> popupPicker(const QString& pick, PopupSeen* seen = nullptr);
 
 // Destroys forms left over by a test and the objects waiting for deletion.
 void disposeForms();
