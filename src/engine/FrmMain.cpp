@@ -1,6 +1,7 @@
 #include "FrmMain.h"
 
 #include "engine/Neighbours.h"
+#include "engine/Scene.h"
 #include "engine/Session.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -106,6 +107,7 @@ FrmMain::FrmMain() : forms::Form(QStringLiteral("FrmMain")) {
     // the list and the panels) gives the window the focus, so that its keys reach KeyClick again.
     setFocusPolicy(Qt::ClickFocus);
     createControls();
+    createScene();
     createMenu();
     wireChecks();
 }
@@ -246,6 +248,60 @@ void FrmMain::stackWindowedPieces() {
         (*it)->zOrder(0);
 }
 
+void FrmMain::createScene() {
+    // The typing hints of the answer-box steps; the other "002" codes show the bare alternatives.
+    static constexpr TypingWording kWordings[] = {
+        {u"0020", u"输入 ", u"", false},
+        {u"0021", u"输入 ", u"", false},
+        {u"0025", u"输入 ", u"", false},
+        {u"0027", u"输入 ", u"", false},
+        {u"0022", u"输入 ", u" 并按回车键或点红色方框处", true},
+        {u"0024", u"输入 ", u" 并按回车键", false},
+        {u"0023", u"请选中 ", u"", false},
+        {u"0026", u"输入 ", u" 并点击红色方框处", true},
+    };
+    Scene::Controls c;
+    c.form = this;
+    c.images = {Image1, Image2, Image3, Image4, Image5};
+    c.image6 = Image6;
+    c.Label1 = Label1;
+    c.Label4 = Label4;
+    c.Text1 = Text1;
+    c.Text2 = Text2;
+    c.LstLA = LstLA;
+    c.listStrips = {PicLeft, PicRight, PicTop, PicBottom};
+    c.LHelp = LHelp;
+    c.Shape1 = Shape1;
+    c.Shape2 = Shape2;
+    c.Shape4 = Shape4;
+    c.LblXXK = &LblXXK;
+    c.PicMenu = PicMenu;
+    c.PicTool = PicTool;
+    c.PicHui = PicHui;
+    Scene::Variables v;
+    v.styleTable = &StyleTable;
+    v.tabLayouts = &TabLayouts;
+    v.examDataPath = &ExamDataPath;
+    v.hintText = &HintText;
+    v.targetWidth = &TargetWidth;
+    v.targetHeight = &TargetHeight;
+    v.dragLimitX = &DragLimitX;
+    v.dragLimitY = &DragLimitY;
+    v.tabLayoutLine = &TabLine;
+    v.tabCount = &TabCount;
+    v.tabToClick = &TabToClick;
+    v.tabImage = &DialogImage;
+    v.tabOriginX = &DialogLeft;
+    v.tabOriginY = &DialogTop;
+    v.shownTabRow = &TabRow;
+    v.text1Italic = &m_text1Italic;
+    Scene::Rules rules;
+    rules.writesSession = true;
+    rules.selectsDefaultText = true;
+    rules.typingWordings = kWordings;
+    m_scene = std::make_unique<Scene>(c, v, rules);
+}
+
 void FrmMain::createMenu() {
     wm100 = std::make_unique<forms::MenuItem>(QStringLiteral("wm100"));
     for (int i = 0; i < 5; ++i) {
@@ -354,23 +410,15 @@ void FrmMain::lblMoveMouseDown(int button) {
 }
 
 QString FrmMain::chromePath(const QString& name) const {
-    if (!platform::isSafeName(name))
-        return {};
-    return ExamDataPath + name + QStringLiteral(".mxy");
+    return chromePicturePath(ExamDataPath, name);
 }
 
 QString FrmMain::bankPicturePath(const QString& id) {
-    if (!platform::isSafeName(id, 6))
-        return {};
-    return shell::gDataPath + id + QStringLiteral(".mxy");
+    return engine::bankPicturePath(id);
 }
 
 template <class C> void FrmMain::loadInto(C* control, const QString& path) {
-    // An empty path stands for a name that may not name a file: a missing picture, which keeps
-    // the old one (the picture loader would clear it).
-    if (!control || path.isEmpty())
-        return;
-    forms::loadPictureInto(*control, path);
+    loadScenePicture(control, path);
 }
 
 template void FrmMain::loadInto(forms::Image*, const QString&);

@@ -27,6 +27,8 @@ class Timer;
 
 namespace engine {
 
+class Scene;
+
 // The simulated Windows XP desktop on which every practice and exam step is played. The current step
 // record becomes a scene (setData): the desktop and scene pictures, the invisible target and source
 // areas, the answer boxes, the hint label and frames, the list, and the chrome panels of the desktop
@@ -209,26 +211,11 @@ private:
     // The scene stages, in the order setData runs them.
     void resetScene();
     void readRecord();
-    void collapseTabLabels();
     void scenePictures(const StepRecord& r);
-    void answerBox(const StepRecord& r);
-    void textStyle(const StepRecord& r);
-    void hintLabel(const StepRecord& r);
-    void hintMode();
-    void targetArea(const StepRecord& r);
-    void tabStrip(const StepRecord& r);
-    void layTabStrip(const StepRecord& r);
     void comboField(const StepRecord& r);
-    void sourceArea(const StepRecord& r);
     void expectedAction(const StepRecord& r);
-    void collapseForDrag(const StepRecord& r);
     void questionEnd(const StepRecord& r);
-    void renameBox(const StepRecord& r);
     void thirdBox(const StepRecord& r);
-    void typingHint(const StepRecord& r);
-    void dropDownList(const StepRecord& r);
-    void frames();
-    void targetPointer(const StepRecord& r);
     void startButtonAndToolbar(const StepRecord& r);
     void windowView(const StepRecord& r);
     void menuBarAndPanes(const StepRecord& r);
@@ -249,6 +236,7 @@ private:
     void wireTabs();
     void wireMenus();
     void createHintFrames();
+    void createScene();
     void openContextMenu();
     bool answerMatches(const QString& boxText) const;
     void autoAdvanceTick();
@@ -256,6 +244,8 @@ private:
     // A picture into a control: unchanged when the file is missing or not a picture.
     template <class C> static void loadInto(C* control, const QString& path);
 
+    // The scene rules shared with the demonstration, on this form's controls and variables.
+    std::unique_ptr<Scene> m_scene;
     int m_buildDepth = 0;
     // Step moves that a handler asked for while a scene was being built; carried out after it.
     std::vector<std::function<void()>> m_pending;

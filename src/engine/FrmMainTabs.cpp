@@ -1,15 +1,15 @@
-// Dialog tabs (stage 16 of the scene build, the two-row strip and the tab clicks) and the combo
+// Dialog tabs (the two-row strip and the tab clicks; the scene rules lay the strip) and the combo
 // field's step back.
 
 #include "FrmMain.h"
 
 #include "engine/CheckSupport.h"
+#include "engine/Scene.h"
 #include "engine/Session.h"
 #include "engine/TabLayout.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
-#include "platform/Text.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -22,21 +22,8 @@ using shell::gScaleY;
 
 namespace {
 
-// Width of tabs 6 and 12 in a strip of two rows, design twips.
-constexpr double kRowEndTabWidth = 1050;
-// The row of the selected tab lies this much lower, next to the page.
-constexpr double kSecondRowOffset = 300;
 constexpr int kTabsInOneRow = 9;
 constexpr int kFirstRowTabs = 6;
-
-QString chooseTabHint(int tab) {
-    return QStringLiteral("请选择第") + QString::number(tab) + QStringLiteral("个选项卡");
-}
-
-void copyRect(forms::Control* to, const forms::Control* from) {
-    if (to && from)
-        to->move(from->Left(), from->Top(), from->Width(), from->Height());
-}
 
 } // namespace
 
@@ -46,66 +33,8 @@ void FrmMain::wireTabs() {
             tab->onClick = [this, i] { guarded("LblXXK_Click", [&] { LblXXK_Click(i); }); };
 }
 
-void FrmMain::layTabStrip(const StepRecord& r) {
-    forms::Image* images[] = {Image1, Image2, Image3, Image4, Image5};
-    const int shown = r.shownTab();
-    TabToClick = r.tabToClick();
-    DialogImage = r.dialogImage();
-    LHelp->setCaption(chooseTabHint(TabToClick));
-    if (const auto layout = TabLayouts.forLetter(r.tabSetLetter()))
-        TabLine = layout->line();
-    const TabLayout layout(TabLine);
-
-    if (DialogImage >= 1 && DialogImage <= 5) {
-        forms::Image* dialog = images[DialogImage - 1];
-        DialogLeft = platform::toInt(dialog->Left());
-        DialogTop = platform::toInt(dialog->Top());
-        if (shown != TabToClick)
-            loadInto(dialog, bankPicturePath(layout.pagePicture(shown)));
-    }
-
-    TabCount = layout.tabCount();
-    const double stripTop = layout.stripTop() * gScaleY + DialogTop;
-    for (int i = 0; i <= TabCount; ++i)
-        if (forms::Label* tab = LblXXK[i]) {
-            tab->move(-1, stripTop, 1, layout.tabHeight() * gScaleY);
-            tab->setCaption(QString());
-        }
-    for (int i = 1; i <= TabCount; ++i)
-        if (forms::Label* tab = LblXXK[i]) {
-            tab->setLeft(layout.tabLeft(i) * gScaleX + DialogLeft);
-            tab->setWidth(layout.tabWidth(i) * gScaleX);
-        }
-    if (TabCount > kTabsInOneRow) {
-        LblXXK[12]->setWidth(kRowEndTabWidth * gScaleX);
-        LblXXK[6]->setWidth(kRowEndTabWidth * gScaleX);
-        TabRow = shown > kFirstRowTabs ? 2 : 1;
-        DoubleXXK();
-    }
-    if (forms::Label* combo = LblXXK[0])
-        combo->move(layout.comboFieldLeft() * gScaleX + DialogLeft, layout.comboFieldTop() * gScaleY + DialogTop,
-                    layout.comboFieldWidth() * gScaleX, layout.comboFieldHeight() * gScaleY);
-
-    if (shown == TabToClick) {
-        Label1->move(Label1->Left(), Label1->Top(), TargetWidth * gScaleX, TargetHeight * gScaleY);
-        LHelp->setCaption(HintText);
-        copyRect(Shape1, Label1);
-    } else {
-        Label1->move(Label1->Left(), Label1->Top(), 1, 1);
-        copyRect(Shape1, LblXXK[TabToClick]);
-    }
-}
-
 void FrmMain::DoubleXXK() {
-    const TabLayout layout(TabLine);
-    for (int i = 1; i <= TabCount; ++i)
-        if (forms::Label* tab = LblXXK[i])
-            tab->setTop(layout.stripTop() * gScaleY + DialogTop);
-    const int first = TabRow == 2 ? kFirstRowTabs + 1 : 1;
-    const int last = TabRow == 2 ? TabCount : kFirstRowTabs;
-    for (int i = first; i <= last; ++i)
-        if (forms::Label* tab = LblXXK[i])
-            tab->setTop((layout.stripTop() + kSecondRowOffset) * gScaleY + DialogTop);
+    m_scene->doubleXXK();
 }
 
 void FrmMain::LblXXK_Click(int index) {
@@ -139,11 +68,11 @@ void FrmMain::LblXXK_Click(int index) {
         Label1->setVisible(true);
         LHelp->setCaption(HintText);
         Label1->move(Label1->Left(), Label1->Top(), TargetWidth * gScaleX, TargetHeight * gScaleY);
-        copyRect(Shape1, Label1);
+        Scene::copyRect(Shape1, Label1);
     } else {
-        LHelp->setCaption(chooseTabHint(TabToClick));
+        LHelp->setCaption(Scene::chooseTabHint(TabToClick));
         Label1->move(Label1->Left(), Label1->Top(), 1, 1);
-        copyRect(Shape1, LblXXK[TabToClick]);
+        Scene::copyRect(Shape1, LblXXK[TabToClick]);
     }
     QString caption = LHelp->Caption();
     caption.replace(u'|', QStringLiteral("\r\n"));
