@@ -784,8 +784,14 @@ void FrmTm::TimStartYS_Timer() {
         return;
     DemoStartTicks = 0;
     TimStartYS->setEnabled(false);
-    if (forms::isLoaded<FrmMain>())
-        forms::form<FrmMain>().setVisible(false);
+    if (forms::isLoaded<FrmMain>()) {
+        // The hidden desktop takes no part while the demonstration plays: no scene build, no
+        // auto-advance and no hint frames of its own may run meanwhile.
+        FrmMain& desk = forms::form<FrmMain>();
+        for (forms::Timer* timer : {desk.Timer2, desk.Timer3, desk.TimerDisFK})
+            timer->setEnabled(false);
+        desk.setVisible(false);
+    }
     setVisible(false);
     shell::gDemoRunning = true;
     if (gShowDemo)

@@ -171,6 +171,10 @@ QString DesktopFixture::probe(const QString& key) {
         name.startsWith(QStringLiteral("LblXXK")) ? m.LblXXK[name.mid(6).toInt()] : controls.value(name);
     if (!c)
         return QStringLiteral("<no control %1>").arg(name);
+    return propertyOf(c, property);
+}
+
+QString DesktopFixture::propertyOf(forms::Control* c, const QString& property) const {
     if (property == u"visible")
         return flag(c->Visible());
     if (property == u"left")
@@ -224,7 +228,7 @@ QString DesktopFixture::probe(const QString& key) {
         if (auto* box = dynamic_cast<forms::PictureBox*>(c))
             return pictureName(box->Picture());
     }
-    return QStringLiteral("<no property %1>").arg(key);
+    return QStringLiteral("<no property %1.%2>").arg(c->Name(), property);
 }
 
 QStringList DesktopFixture::mismatches(const QStringList& expected) {

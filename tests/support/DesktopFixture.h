@@ -10,6 +10,9 @@
 namespace engine {
 class FrmMain;
 }
+namespace forms {
+class Control;
+}
 
 namespace testsupport {
 
@@ -51,6 +54,8 @@ public:
     QString probe(const QString& key);
     // Compares each "key=value" and returns the differences, one line each.
     QStringList mismatches(const QStringList& expected);
+    // One property of any control, by the names probe() knows ("visible", "rect", "picture", ...).
+    QString propertyOf(forms::Control* control, const QString& property) const;
 
     // Swatch pictures in the bank ("PIC001" to "PIC006", "BACK01") and chrome folder, by colour.
     static const QStringList& bankSwatches();
