@@ -760,6 +760,10 @@ void FrmYanShi::endTick() {
     Shape5->move(kEndPlace, kEndPlace);
     if (++m_endTicks < kEndTicks)
         return;
+    endNow();
+}
+
+void FrmYanShi::endNow() {
     // Every timer of the form stops, so that nothing of the demonstration runs on after it.
     for (forms::Timer* t : findChildren<forms::Timer*>())
         t->setEnabled(false);
@@ -780,6 +784,11 @@ void FrmYanShi::endTick() {
 
 void install() {
     session::gShowDemo = [] { forms::form<FrmYanShi>().show(); };
+    // The examination's time-up ends a running demonstration at once.
+    session::gStopDemo = [] {
+        if (forms::isLoaded<FrmYanShi>())
+            forms::form<FrmYanShi>().endNow();
+    };
 }
 
 } // namespace demo

@@ -190,6 +190,9 @@ public:
     void DoubleXXK();
     // Starts the end of the demonstration (the double-clicks and the stop keys).
     void requestEnd();
+    // The end itself, which the end timer's fourth tick runs: every timer stops, the form unloads,
+    // the desktop form and the bar come back and the bar reloads the question.
+    void endNow();
 
     // The hot-spot layouts of the menu bar, task pane and control panel, per step. They are the
     // demonstration menus' own; until those are built they place nothing.
@@ -224,7 +227,8 @@ private:
     int m_endTicks = 0; // the end timer counts on its own, so no step's counting can delay it
 };
 
-// Hands the demonstration to the question bar: the bar's hand-over shows it.
+// Hands the demonstration to the question bar: the bar's hand-over shows it, the examination's
+// time-up stops it.
 void install();
 
 } // namespace demo
