@@ -79,6 +79,7 @@ private slots:
     void pointer_data();
     void pointer();
     void desktopPlace();
+    void stepsAndJumps();
 
 private:
     // Builds the demonstration's steps in this order (the set-up builds step 1 first).
@@ -415,6 +416,25 @@ void TestDemoScene::desktopPlace() {
     desk.setWindowState(2);
     FrmYanShi& again = forms::form<FrmYanShi>();
     QCOMPARE(again.Left(), (forms::Form::screenWidth() - 12000) / 2);
+}
+
+void TestDemoScene::stepsAndJumps() {
+    const auto step = [](int n) { return B().prefix(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))); };
+    FrmYanShi& demo = play({step(1).str(), step(2).str(), step(3).actionCode(u"9999").str(), step(4).str()}, {});
+    demo.doNext();
+    QCOMPARE(demo.DemoStepNo, 2);
+    QCOMPARE(testsupport::builtStep(), 2);
+    demo.GoStep(QStringLiteral("0"));
+    demo.GoStep(QStringLiteral("a"));
+    QCOMPARE(demo.DemoStepNo, 2);
+    demo.GoStep(QStringLiteral("3"));
+    QCOMPARE(testsupport::builtStep(), 3);
+    QVERIFY(demo.TimEnd->Enabled());
+    // Advancing from the end record builds nothing more: the pointer and the click ring leave.
+    demo.doNext();
+    QCOMPARE(demo.DemoStepNo, 3);
+    QCOMPARE(demo.PointerX, -500);
+    QCOMPARE(demo.Shape5->Left(), -500.0);
 }
 
 QTEST_MAIN(TestDemoScene)
