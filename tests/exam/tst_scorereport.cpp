@@ -327,7 +327,9 @@ void TestScoreReport::viewAnswer() {
     QVERIFY(forms::form<demo::FrmYanShi>().isVisible());
     QVERIFY(!bar.isVisible());
     QVERIFY(!forms::form<engine::FrmMain>().isVisible());
-    ExamRun::advance(100);
+    // The demonstration plays until it is stopped; its end timer hands back on its fourth tick.
+    QTest::keyClick(&forms::form<demo::FrmYanShi>(), Qt::Key_Escape);
+    ExamRun::advance(400);
     QVERIFY(!forms::isLoaded<demo::FrmYanShi>());
     QVERIFY(!shell::gDemoRunning);
     QVERIFY(bar.isVisible());
