@@ -60,7 +60,7 @@ void FrmMain::GoStep(const QString& cStep) {
 
 int FrmMain::recordCount() const {
     const QFileInfo info(gStepsFile);
-    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
+    const auto lines = platform::TextFile::readAllKept(platform::findFile(info.path(), info.fileName()));
     return questionRecordCount(gQuestionNo, lines ? int(lines->size()) : 0);
 }
 

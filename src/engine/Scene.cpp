@@ -89,9 +89,9 @@ void Scene::copyRect(forms::Control* to, const forms::Control* from) {
 }
 
 std::optional<Scene::Record> Scene::readRecord(int step) {
-    // The file is read from its start on every build.
+    // The lines are kept between steps while the file stays the same.
     const QFileInfo info(gStepsFile);
-    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
+    const auto lines = platform::TextFile::readAllKept(platform::findFile(info.path(), info.fileName()));
     if (!lines || lines->isEmpty())
         return std::nullopt;
     const qint64 n = qint64(gFirstLine.value(gQuestionNo)) + step - 1;

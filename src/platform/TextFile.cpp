@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <deque>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -65,6 +70,46 @@ QStringList TextFile::splitLines(const QByteArray& bytes) {
     return lines;
 }
 
+namespace {
+struct Kept {
+    QString path;
+    FileStamp stamp;
+    QStringList lines;
+};
+// A session reads its steps and index files; a few more are room for the demonstration's.
+std::deque<Kept> g_kept;
+constexpr std::size_t kKeptFiles = 4;
+} // namespace
+
+void TextFile::forgetKept(const QString& path) {
+    std::erase_if(g_kept, [&](const Kept& k) { return path.isEmpty() || k.path == path; });
+}
+
+std::optional<QStringList> TextFile::readAllKept(const QString& path) {
+    auto& kept = g_kept;
+    const auto stamp = fileStamp(path);
+    if (!stamp)
+        return std::nullopt;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (it->stamp == *stamp) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().lines;
+        }
+        kept.erase(it);
+        break;
+    }
+    auto lines = readAll(path);
+    // Kept only when the file did not change while it was read.
+    if (lines && fileStamp(path) == stamp) {
+        kept.push_front(Kept{path, *stamp, *lines});
+        if (kept.size() > kKeptFiles)
+            kept.pop_back();
+    }
+    return lines;
+}
+
 std::optional<QString> TextFile::readLine(const QString& path, int n) {
     if (n < 1)
         return std::nullopt;
@@ -82,6 +127,7 @@ std::optional<QString> TextFile::lastLine(const QString& path) {
 }
 
 bool TextFile::append(const QString& path, const QStringList& lines) {
+    forgetKept(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
@@ -97,6 +143,7 @@ bool TextFile::writeWhole(const QString& path, const QStringList& lines) {
 }
 
 bool TextFile::writeWholeBytes(const QString& path, const QByteArray& bytes) {
+    forgetKept(path);
     QSaveFile file(path);
     // Never fall back to writing in place: a record is whole or the old one stays.
     file.setDirectWriteFallback(false);
@@ -128,6 +175,23 @@ QString findFile(const QString& folder, const QString& name) {
         resolved = next;
     }
     return resolved;
+}
+
+void TextFile::removeStaleTemporaries(const QString& folder) {
+    static const QRegularExpression temporary(QStringLiteral("^[^.]+\\.[^.]+\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+std::optional<FileStamp> fileStamp(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino),
+                     qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
 }
 
 bool isSafeName(QStringView name, int length) {

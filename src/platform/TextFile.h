@@ -24,7 +24,27 @@ public:
     // Writes the file whole or not at all: a temporary file in the same folder renamed over the old one.
     static bool writeWhole(const QString& path, const QStringList& lines);
     static bool writeWholeBytes(const QString& path, const QByteArray& bytes);
+    // The same lines as readAll, kept from the last read while the file stays the same (for the
+    // bank files read again on every step: a step is a look-up, not a read of the whole file).
+    // Every write through this class forgets what was kept of its file; a file changed behind the
+    // program's back is seen by its stamp (tests that rewrite files within one clock tick say so).
+    static std::optional<QStringList> readAllKept(const QString& path);
+    static void forgetKept(const QString& path = QString()); // empty: every file
+    // Removes the temporary files that a whole-file write leaves behind when the program is killed
+    // between creating and renaming them ("name.ext.XXXXXX"); the records themselves are untouched.
+    static void removeStaleTemporaries(const QString& folder);
 };
+
+// What tells one version of a file from the next: a file replaced by an update has another inode,
+// one written in place another time stamp or size. nullopt when the path is no regular file.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const QString& path);
 
 // The Windows file system ignores letter case and the data were made there: a file whose exact name
 // is missing is looked for once more ignoring case. Returns the path that exists, or folder/name.

@@ -535,7 +535,7 @@ void FrmTm::DqExam() {
     CmdGN[0]->setEnabled(q > 1);
     CmdGN[1]->setEnabled(q < gQuestionCount);
 
-    if (const auto lines = platform::TextFile::readAll(gIndexFile); lines && !lines->isEmpty()) {
+    if (const auto lines = platform::TextFile::readAllKept(gIndexFile); lines && !lines->isEmpty()) {
         gIndexLine = lines->value(qBound(1, q, int(lines->size())) - 1);
         // The text box breaks lines at a line feed alone.
         RtbTM->setText(gIndexLine.mid(6).replace(u'|', u'\n'));

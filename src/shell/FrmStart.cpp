@@ -40,6 +40,7 @@ void FrmStart::formLoad() {
     }
     readInfo();
     QDir().mkpath(platform::programFolder() + QStringLiteral("/ksdata"));
+    platform::TextFile::removeStaleTemporaries(platform::programFolder() + QStringLiteral("/ksdata"));
 
     // This platform lays out 15 twips to a pixel, the design screen's own scale.
     gScaleX = 1.0;

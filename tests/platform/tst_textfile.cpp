@@ -38,6 +38,8 @@ private slots:
     void appendCreatesThenAppends();
     void writeWholeReplaces();
     void writeWholeFailureKeepsOldFile();
+    void staleTemporariesAreRemoved();
+    void keptLinesFollowTheFile();
     void findFile_data();
     void findFile();
     void isSafeName_data();
@@ -152,6 +154,34 @@ void TestTextFile::writeWholeFailureKeepsOldFile() {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(readBytes(file), QByteArray("old\r\n"));
+}
+
+// Kept lines are the file's as long as it is the same file: a write through TextFile, a file
+// replaced by another, a change of size and a removal are all seen.
+void TestTextFile::keptLinesFollowTheFile() {
+    const QString file = path("steps.mxy");
+    QVERIFY(TextFile::writeWhole(file, {QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(TextFile::readAllKept(file), (QStringList{"a", "b"}));
+    QVERIFY(TextFile::writeWhole(file, {QStringLiteral("c")}));
+    QCOMPARE(TextFile::readAllKept(file), QStringList{"c"});
+    const QString other = path("other.mxy");
+    writeBytes(other, "d\r\ne\r\n");
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::rename(other, file));
+    QCOMPARE(TextFile::readAllKept(file), (QStringList{"d", "e"}));
+    writeBytes(file, "f\r\n");
+    QCOMPARE(TextFile::readAllKept(file), QStringList{"f"});
+    QVERIFY(QFile::remove(file));
+    QVERIFY(!TextFile::readAllKept(file));
+}
+
+// What a write killed before its rename leaves is removed; records and other files stay.
+void TestTextFile::staleTemporariesAreRemoved() {
+    for (const char* name : {"288862.mxy", "288862.mxy.aB3xYz", "run.log", "2026-01-01.txt.Q1w2E3", "notes.txt.old"})
+        writeBytes(path(QString::fromLatin1(name)), "x");
+    TextFile::removeStaleTemporaries(m_dir->path());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"288862.mxy", "notes.txt.old", "run.log"}));
 }
 
 void TestTextFile::findFile_data() {
