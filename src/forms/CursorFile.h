@@ -10,10 +10,9 @@ namespace forms {
 
 // Loads a mouse pointer from a cursor file (".CUR": the icon directory of type 2, whose first entry
 // gives the hot spot) or an icon file (type 1, hot spot in the middle, as the toolkit took icons).
-// The image of the entry may be PNG or a DIB of 1, 4, 8, 24 or 32 bits with its AND mask (a 32-bit
-// DIB whose alpha is all zero takes its transparency from the mask; white XOR bits over a set mask,
-// the "inverted" pixels, show black). Any other picture file gives a pointer with the hot spot in
-// the middle. A missing name is looked for once more ignoring letter case. nullopt when the file is
+// The entry's image (PNG, or a DIB with its AND mask) is decoded by Qt's icon reader; pixels that
+// would invert the screen are transparent. Any other picture file gives a pointer with the hot spot
+// in the middle. A missing name is looked for once more ignoring letter case. nullopt when the file is
 // missing or unreadable.
 std::optional<QCursor> loadCursorFile(const QString& path);
 

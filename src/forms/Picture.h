@@ -15,7 +15,13 @@ inline constexpr int kErrInvalidPicture = 481;
 // that is missing in exactly that spelling is looked for once more ignoring letter case. An empty
 // path gives an empty picture, as the toolkit's LoadPicture("") did. nullopt when the file is
 // missing (error 53) or is no picture (error 481); `error` receives the number, 0 on success.
+// Decoded pictures are kept (up to kPictureCacheBytes, least recently used first out) and decoded
+// again only when the file changes: a scene change shows many pictures it has shown before.
 std::optional<QPixmap> loadPicture(const QString& path, int* error = nullptr);
+
+inline constexpr qint64 kPictureCacheBytes = 64 * 1024 * 1024;
+void clearPictureCache();
+int pictureCacheCount();
 
 // Loads a picture into anything with setPicture (a form, an image, a picture box). A failed load
 // leaves the picture as it was and returns false.

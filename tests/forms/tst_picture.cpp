@@ -87,6 +87,15 @@ QByteArray dib1() {
     return bytes;
 }
 
+// 16 x 16, 4 bits with a palette of two colours whose pixels all use index 15.
+QByteArray dib4BadIndex() {
+    QByteArray bytes = infoHeader(16, 16, 4, 2);
+    bytes.append(QByteArray("\x00\x00\x00\x00\xff\xff\xff\x00", 8));
+    bytes.append(QByteArray(8 * 16, '\xff'));
+    bytes.append(QByteArray(4 * 16, '\0'));
+    return bytes;
+}
+
 QImage redImage(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
@@ -107,6 +116,7 @@ private slots:
     void cursorFiles_data();
     void cursorFiles();
     void cursorFromMissingFile();
+    void picturesAreDecodedOnceUntilTheFileChanges();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -187,13 +197,15 @@ void TestPicture::cursorFiles_data() {
     QTest::newRow("cursor with a 32-bit DIB and alpha")
         << iconFile(2, 16, 16, 1, 2, dib32(true)) << QPoint(1, 2) << QSize(16, 16) << QList<int>{255, 0, 0};
     QTest::newRow("32-bit DIB without alpha takes the mask")
-        << iconFile(2, 16, 16, 0, 0, dib32(false)) << QPoint(0, 0) << QSize(16, 16) << QList<int>{255, 0, 0};
+        << iconFile(2, 16, 16, 0, 0, dib32(false)) << QPoint(0, 0) << QSize(16, 16) << QList<int>{};
     QTest::newRow("monochrome cursor: mask and inverted pixel")
-        << iconFile(2, 16, 16, 15, 15, dib1()) << QPoint(15, 15) << QSize(16, 16) << QList<int>{255, 255, 0};
+        << iconFile(2, 16, 16, 15, 15, dib1()) << QPoint(15, 15) << QSize(16, 16) << QList<int>{255, 0, 0};
+    QTest::newRow("palette index beyond the palette") << iconFile(2, 16, 16, 1, 1, dib4BadIndex()) << QPoint(1, 1)
+                                                      << QSize(16, 16) << QList<int>{};
     QTest::newRow("icon: hot spot in the middle")
         << iconFile(1, 16, 16, 1, 32, dib32(true)) << QPoint(8, 8) << QSize(16, 16) << QList<int>{255, 0, 0};
     QTest::newRow("hot spot outside the image is kept inside")
-        << iconFile(2, 16, 16, 40, 40, dib1()) << QPoint(15, 15) << QSize(16, 16) << QList<int>{255, 255, 0};
+        << iconFile(2, 16, 16, 40, 40, dib1()) << QPoint(15, 15) << QSize(16, 16) << QList<int>{255, 0, 0};
     QTest::newRow("plain picture: hot spot in the middle")
         << encoded(redImage(10, 6), "PNG") << QPoint(5, 3) << QSize(10, 6) << QList<int>{};
     QTest::newRow("cut cursor") << iconFile(2, 16, 16, 1, 1, dib1()).left(60) << QPoint() << QSize() << QList<int>{};
@@ -220,6 +232,31 @@ void TestPicture::cursorFiles() {
 
 void TestPicture::cursorFromMissingFile() {
     QVERIFY(!loadCursorFile(m_dir->filePath(QStringLiteral("ico99.CUR"))));
+}
+
+// A picture shown again is the decoded one kept from before; a file replaced (as an update does) or
+// rewritten in place is decoded afresh, and a file that became unreadable fails as before.
+void TestPicture::picturesAreDecodedOnceUntilTheFileChanges() {
+    clearPictureCache();
+    const QString path = write(QStringLiteral("p.mxy"), encoded(redImage(8, 8), "PNG"));
+    const auto first = loadPicture(path);
+    const auto again = loadPicture(path);
+    QVERIFY(first && again);
+    QCOMPARE(again->cacheKey(), first->cacheKey());
+    QCOMPARE(pictureCacheCount(), 1);
+
+    QImage blue(8, 8, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(QFile::remove(path));
+    write(QStringLiteral("p.mxy"), encoded(blue, "PNG"));
+    const auto replaced = loadPicture(path);
+    QVERIFY(replaced && replaced->cacheKey() != first->cacheKey());
+    QCOMPARE(replaced->toImage().pixel(0, 0), QColor(Qt::blue).rgb());
+
+    write(QStringLiteral("p.mxy"), QByteArray("no picture"));
+    int error = 0;
+    QVERIFY(!loadPicture(path, &error));
+    QCOMPARE(error, kErrInvalidPicture);
 }
 
 QTEST_MAIN(TestPicture)

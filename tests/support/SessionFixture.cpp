@@ -4,6 +4,7 @@
 
 #include "engine/Session.h"
 #include "engine/TextsFile.h"
+#include "forms/Picture.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
@@ -88,12 +89,15 @@ void SessionFixture::setTabLayouts(const QStringList& lines) {
     writeBankLines(QStringLiteral("288906"), lines);
 }
 
+// Pictures rewritten within one tick of the file clock can keep their stamp: the kept decodes go.
 void SessionFixture::writePicture(const QString& id, const QImage& image) {
     image.save(picturePath(id), "PNG");
+    forms::clearPictureCache();
 }
 
 void SessionFixture::writeChromePicture(const QString& name, const QImage& image) {
     image.save(examDataFolder() + name + QStringLiteral(".mxy"), "PNG");
+    forms::clearPictureCache();
 }
 
 void SessionFixture::writeCursor(const QString& digits, QPoint hotSpot) {
@@ -129,11 +133,15 @@ void SessionFixture::writeBankFile(const QString& name, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     engine::TextsFile::invalidate();
+    platform::TextFile::forgetKept();
+    forms::clearPictureCache();
 }
 
 void SessionFixture::removeBankFile(const QString& name) {
     QFile::remove(bankFolder() + name);
     engine::TextsFile::invalidate();
+    platform::TextFile::forgetKept();
+    forms::clearPictureCache();
 }
 
 bool SessionFixture::copySampleProgram() {
