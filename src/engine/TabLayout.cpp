@@ -1,5 +1,7 @@
 #include "TabLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 
 int TabLayout::tabNumber(QChar c) {
@@ -29,7 +31,7 @@ int TabLayout::tabWidth(int i) const {
 }
 
 int TabLayout::number(Field f) const {
-    return fields::toIntClamped(fields::value(fields::text(m_line, f)));
+    return std::clamp(fields::toIntClamped(fields::value(fields::text(m_line, f))), -kLimit, kLimit);
 }
 
 } // namespace engine

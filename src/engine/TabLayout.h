@@ -14,6 +14,9 @@ class TabLayout {
 public:
     static constexpr int kMaxTabs = 13;
     static constexpr int kDefaultTabWidth = 990;
+    // Every number is kept within this many twips either way (far beyond any screen), so that the
+    // sums and differences the scene takes of them never overflow, whatever a field holds ("1E99").
+    static constexpr int kLimit = 1 << 20;
 
     static constexpr Field kTabCount{2, 1};
     static constexpr Field kStripTop{3, 4};

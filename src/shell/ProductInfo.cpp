@@ -111,7 +111,14 @@ void readInfo() {
 
     gModuleName = platform::trimSpaces(fromVer[1]);
     gSoftName = platform::trimSpaces(fromVer[2]);
-    gDataPath = platform::programFolder() + u'/' + platform::trimSpaces(fromVer[3]) + u'/';
+    // The bank folder is a name inside the program folder, never a path: a name that could lead
+    // elsewhere ("..", "/") is reported and the program folder itself is used, as for an empty name.
+    QString bankFolder = platform::trimSpaces(fromVer[3]);
+    if (!bankFolder.isEmpty() && !platform::isSafeName(bankFolder)) {
+        raiseError(kTag, kErrPathAccess);
+        bankFolder.clear();
+    }
+    gDataPath = platform::programFolder() + u'/' + bankFolder + u'/';
     bool ok = true;
     gModuleNo = platform::toInt(platform::val(fromVer[4]), &ok);
     if (!ok || gModuleNo < -32768 || gModuleNo > 32767) {

@@ -197,6 +197,8 @@ void TestBankTables::tabLayoutTabs_data() {
     QTest::newRow("tab 12") << thirteenTabs() << 12 << "P00012|7700|700";
     QTest::newRow("tab 0 has no page") << kFiveTabs << 0 << "|0|0";
     QTest::newRow("tab 14 has no page") << thirteenTabs() << 14 << "|10|990";
+    QTest::newRow("extreme lefts are kept within range")
+        << QStringLiteral("T20300240P00001-1E9P000021E99") << 1 << QStringLiteral("P00001|%1|%2").arg(-TabLayout::kLimit).arg(2 * TabLayout::kLimit);
 }
 
 void TestBankTables::tabLayoutTabs() {

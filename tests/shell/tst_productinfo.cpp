@@ -118,6 +118,26 @@ private slots:
         QCOMPARE(gDataPath, dir.path() + "//");
     }
 
+    // The bank folder comes from data: a name that leads out of the program folder is refused.
+    void bankFolderOutsideIsRefused_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("parent") << "../outside";
+        QTest::newRow("dot-dot") << "..";
+        QTest::newRow("absolute") << "/tmp";
+        QTest::newRow("nested") << "tk/../..";
+        QTest::newRow("backslash") << "..\\outside";
+    }
+    void bankFolderOutsideIsRefused() {
+        QFETCH(QString, folder);
+        TempProgramFolder dir;
+        gLogFile = dir.file("run.log");
+        dir.write("ver.txt", verLines(folder), true);
+        readInfo();
+        QCOMPARE(gDataPath, dir.path() + "//");
+        const auto log = platform::TextFile::readAll(gLogFile);
+        QVERIFY(log && log->join(u'\n').contains(QStringLiteral("readInfo")));
+    }
+
     // An invalid group adds nothing and is reported; the rest of the line is still read.
     void invalidGroupIsSkipped() {
         TempProgramFolder dir;
