@@ -7,6 +7,7 @@
 #include "session/SessionState.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "session/QuestionRecords.h"
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
 
@@ -67,6 +68,7 @@ bool prepareSession() {
     session::gBarMayUnload = false;
     buildFirstLineTable(*index);
 
+    session::QuestionRecords::completePair(session::QuestionRecords::List::Flagged);
     const auto flaggedLine = platform::TextFile::readLine(recordFile(kFlaggedCodesFile), 1);
     if (!flaggedLine) {
         shell::raiseError(kTag, shell::kErrFileNotFound);

@@ -5,6 +5,8 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
+#include <QHash>
 #include <QSet>
 
 namespace session {
@@ -22,8 +24,17 @@ QString stateName(QuestionRecords::List list) {
     return list == QuestionRecords::List::Flagged ? QuestionRecords::kFlaggedState : QuestionRecords::kWrongState;
 }
 
+QString journalPath(QuestionRecords::List list) {
+    return platform::programFolder() + QStringLiteral("/ksdata/") + codesName(list) + QStringLiteral(".pair");
+}
+
 int codeCount(const QString& codes) {
     return int(codes.size()) / QuestionRecords::kCodeWidth;
+}
+
+QSet<QString> codeSet(const QString& codes) {
+    const QStringList list = QuestionRecords::codesOf(codes);
+    return QSet<QString>(list.begin(), list.end());
 }
 
 } // namespace
@@ -45,7 +56,21 @@ bool QuestionRecords::writeLine(const QString& name, const QString& line) {
     return platform::TextFile::writeWhole(recordPath(name), {line});
 }
 
+void QuestionRecords::completePair(List list) {
+    const QString journal = journalPath(list);
+    if (!QFile::exists(journal))
+        return;
+    // The journal is written whole or not at all, so one of two lines is all it can hold.
+    const auto lines = platform::TextFile::readAll(journal);
+    if (lines && lines->size() == 2) {
+        if (!writeLine(codesName(list), lines->at(0)) || !writeLine(stateName(list), lines->at(1)))
+            return; // kept for the next reader
+    }
+    QFile::remove(journal);
+}
+
 QuestionRecords::Pair QuestionRecords::readPair(List list) {
+    completePair(list);
     Pair pair{readLine(codesName(list)), readLine(stateName(list))};
     // One review character per code, whatever an older writer left: the removals of rule 2 find
     // a code's flag by its position.
@@ -54,21 +79,20 @@ QuestionRecords::Pair QuestionRecords::readPair(List list) {
 }
 
 bool QuestionRecords::writePair(List list, const Pair& pair) {
-    const bool codes = writeLine(codesName(list), pair.codes);
-    const bool flags = writeLine(stateName(list), fitted(pair.flags, codeCount(pair.codes)));
-    return codes && flags;
+    completePair(list);
+    const QString flags = fitted(pair.flags, codeCount(pair.codes));
+    const QString journal = journalPath(list);
+    if (!platform::TextFile::writeWhole(journal, {pair.codes, flags}))
+        return false;
+    if (!writeLine(codesName(list), pair.codes) || !writeLine(stateName(list), flags))
+        return false; // the journal stays: the next reader completes the pair
+    QFile::remove(journal);
+    return true;
 }
 
 QString QuestionRecords::codeOf(int q) {
     const long long value = static_cast<long long>(platform::val(gQuestionCodes.value(q)));
     return (QStringLiteral("0000") + QString::number(value)).right(kCodeWidth);
-}
-
-QString QuestionRecords::joined(const QString& codes) {
-    QString result;
-    for (const QString& code : codesOf(codes))
-        result += u'_' + code;
-    return result;
 }
 
 QString QuestionRecords::fitted(const QString& flags, int count) {
@@ -101,30 +125,44 @@ bool QuestionRecords::isFlagged(int q) {
     return (gQuestionState.value(q) & engine::kStateFlagged) != 0;
 }
 
+// The rules below look codes up in sets, so their time grows with the length of the stored lists
+// and not with its product by the session's questions: a list can be as long as a file allows.
+
 void QuestionRecords::addFlagged() {
     Pair pair = readPair(List::Flagged);
-    const QString listed = joined(pair.codes);
+    QSet<QString> listed = codeSet(pair.codes);
     for (int q = 1; q <= gQuestionCount && q <= engine::kMaxQuestions; ++q) {
         const QString code = codeOf(q);
-        if (isFlagged(q) && !listed.contains(u'_' + code))
+        if (isFlagged(q) && !listed.contains(code)) {
             pair.codes += code;
+            listed.insert(code);
+        }
     }
     writePair(List::Flagged, pair);
 }
 
 void QuestionRecords::removeUnflagged() {
     Pair pair = readPair(List::Flagged);
-    QString listed = joined(pair.codes);
+    // Each session question no longer flagged takes the first listed entry of its code with it.
+    QHash<QString, int> removals;
+    const QSet<QString> listed = codeSet(pair.codes);
     for (int q = 1; q <= gQuestionCount && q <= engine::kMaxQuestions; ++q) {
-        const QString entry = u'_' + codeOf(q);
-        const qsizetype at = listed.indexOf(entry);
-        if (at < 0 || isFlagged(q))
-            continue;
-        pair.flags.remove(at / (kCodeWidth + 1), 1);
-        listed.remove(at, entry.size());
+        const QString code = codeOf(q);
+        if (!isFlagged(q) && listed.contains(code))
+            ++removals[code];
     }
-    pair.codes = listed.remove(u'_');
-    writePair(List::Flagged, pair);
+    Pair kept;
+    const QStringList codes = codesOf(pair.codes);
+    for (int k = 0; k < int(codes.size()); ++k) {
+        const auto removal = removals.find(codes[k]);
+        if (removal != removals.end() && *removal > 0) {
+            --*removal;
+            continue;
+        }
+        kept.codes += codes[k];
+        kept.flags += pair.flags.at(k);
+    }
+    writePair(List::Flagged, kept);
 }
 
 void QuestionRecords::markReviewed(List list) {
@@ -139,10 +177,13 @@ void QuestionRecords::markReviewed(List list) {
 
 void QuestionRecords::addWrong(const QStringList& codes) {
     Pair pair = readPair(List::Wrong);
-    const QString listed = joined(pair.codes);
-    for (const QString& code : codes)
-        if (!listed.contains(u'_' + code))
+    QSet<QString> listed = codeSet(pair.codes);
+    for (const QString& code : codes) {
+        if (!listed.contains(code)) {
             pair.codes += code;
+            listed.insert(code);
+        }
+    }
     writePair(List::Wrong, pair);
 }
 

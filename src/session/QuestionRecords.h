@@ -39,13 +39,16 @@ public:
         QString codes;
         QString flags;
     };
+    // A pair is two files but changes as one: the writer first records the new pair whole in a
+    // journal beside them, then writes both files and removes the journal. A journal found by a
+    // reader (the writer was killed in between) is carried out first, so the pair always reads back
+    // as the old one or the new one.
     static Pair readPair(List list);
     static bool writePair(List list, const Pair& pair);
+    static void completePair(List list);
 
     // The code of session question q: the numeric value of its code with four digits.
     static QString codeOf(int q);
-    // "_" before every code, so a code cannot match across two neighbours.
-    static QString joined(const QString& codes);
     // Padded with "F" or cut to `count` characters.
     static QString fitted(const QString& flags, int count);
     static QStringList codesOf(const QString& codes);

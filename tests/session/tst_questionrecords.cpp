@@ -39,6 +39,7 @@ private slots:
     void rules_data();
     void rules();
     void readingMissingFiles();
+    void pairJournalIsCompleted();
     void learnedRows();
 
 private:
@@ -76,6 +77,9 @@ void TestQuestionRecords::rules_data() {
     QTest::newRow("rule 2: a code cannot match across two neighbours")
         << int(RemoveUnflagged) << QStringList{"288862=01020304", "288872=TT"} << QStringList{"0203"} << QList<int>{0}
         << QStringList{"288862=01020304", "288872=TT"};
+    QTest::newRow("rule 2: a code listed twice loses its first entry only")
+        << int(RemoveUnflagged) << QStringList{"288862=010201020103", "288872=TFT"} << QStringList{"0102"}
+        << QList<int>{0} << QStringList{"288862=01020103", "288872=FT"};
     QTest::newRow("rule 3: solved questions mark their own codes")
         << int(Review) << QStringList{"288863=010101020103", "288873=FFF"} << QStringList{"0101", "0102", "0103"}
         << QList<int>{4, 1, 7} << QStringList{"288873=TFT", "288863=010101020103"};
@@ -160,6 +164,22 @@ void TestQuestionRecords::readingMissingFiles() {
     QCOMPARE(QuestionRecords::paperWrongName(20), QStringLiteral("182420"));
     platform::TextFile::writeWhole(QuestionRecords::recordPath(QStringLiteral("288862")), {"  01010102 ", "0909"});
     QCOMPARE(QuestionRecords::readLine(QStringLiteral("288862")), QStringLiteral("01010102"));
+}
+
+// A writer killed after recording the new pair in its journal but before both files were written:
+// the next reader completes the pair, and the journal goes.
+void TestQuestionRecords::pairJournalIsCompleted() {
+    writeRecords({"288862=0101", "288872=T"});
+    const QString journal = m_bank->programFolder() + QStringLiteral("/ksdata/288862.pair");
+    platform::TextFile::writeWhole(journal, {"01010102", "TF"});
+    QuestionRecords::writeLine(QStringLiteral("288862"), QStringLiteral("01010102")); // killed here
+    const QuestionRecords::Pair pair = QuestionRecords::readPair(QuestionRecords::List::Flagged);
+    QCOMPARE(pair.codes + u'|' + pair.flags, QStringLiteral("01010102|TF"));
+    QCOMPARE(QuestionRecords::readLine(QStringLiteral("288872")), QStringLiteral("TF"));
+    QVERIFY(!QFile::exists(journal));
+    // A written pair leaves no journal behind.
+    QVERIFY(QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0103"), QStringLiteral("T")}));
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestQuestionRecords::learnedRows() {
