@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
     platform::chooseSystemInputMethods();
-    shell::gShowHomeForm = [] { forms::form<home::FrmFengmian>().show(); };
+    shell::gShowHomeForm = home::showHomeForm;
     exam::install();
     demo::install();
 

@@ -409,4 +409,10 @@ void FrmFengmian::startLianXi() {
     openSessionWindows(examination);
 }
 
+void showHomeForm() {
+    FrmFengmian& home = forms::form<FrmFengmian>();
+    if (!applicationEnding())
+        home.show();
+}
+
 } // namespace home

@@ -173,6 +173,10 @@ private:
     void TimFH_Timer();
 };
 
+// Loads the home form and shows it, unless its load found a bank of another module and ended the
+// application.
+void showHomeForm();
+
 // The bank's module number, read from line 1 of its module-check file the way the data's numbers
 // are read; a missing or empty file reads 0. It is compared as read: "7.4" is not module 7.
 double bankModuleNumber();

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -101,13 +102,15 @@ void setLauncher(Launcher* launcher) {
 }
 
 QString instanceLockPath(const QString& name) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        folder = QDir::tempPath();
     QString fileName;
     for (QChar c : name)
         fileName += (c.unicode() < 0x80 && c.isLetterOrNumber()) ? c : QChar(u'_');
-    return folder + u'/' + fileName + QStringLiteral(".lock");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        return folder + u'/' + fileName + QStringLiteral(".lock");
+    // The shared temporary folder is every user's: the name carries the user, so that one user's run
+    // never refuses another's.
+    return QDir::tempPath() + u'/' + fileName + u'-' + QString::number(::getuid()) + QStringLiteral(".lock");
 }
 
 bool acquireInstanceLock(const QString& name) {

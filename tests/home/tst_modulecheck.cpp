@@ -49,8 +49,10 @@ private slots:
         home.unload();
 
         dir.write("tk/288899.mxy", {"7.4"});
-        forms::form<home::FrmFengmian>();
+        home::showHomeForm();
         QVERIFY(applicationEnding());
+        QVERIFY(forms::isLoaded<home::FrmFengmian>());
+        QVERIFY(!forms::form<home::FrmFengmian>().isVisible());
     }
 };
 

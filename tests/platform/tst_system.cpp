@@ -3,11 +3,14 @@
 #include "platform/System.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@ private slots:
     void openFolderAsLocalFile();
     void clockIsReplaceable();
     void instanceLockHeldByThisProcess();
+    void instanceLockWithoutRuntimeFolderIsPerUser();
     void staleInstanceLockIsTakenOver();
 
 private:
@@ -139,6 +143,31 @@ void TestSystem::instanceLockHeldByThisProcess() {
     other.setStaleLockTime(0);
     QVERIFY(!other.tryLock(0));
     QCOMPARE(other.error(), QLockFile::LockFailedError);
+}
+
+// With no usable runtime folder (none set, and the temporary one owned by someone else) the lock
+// lies in the shared temporary folder under a name that carries the user.
+void TestSystem::instanceLockWithoutRuntimeFolderIsPerUser() {
+    QTemporaryDir tmp;
+    const passwd* user = getpwuid(getuid());
+    QVERIFY(user);
+    const QByteArray taken = tmp.path().toLocal8Bit() + "/runtime-" + user->pw_name;
+    QVERIFY(QDir().mkpath(QString::fromLocal8Bit(taken)));
+    if (chown(taken.constData(), 65534, 65534) != 0)
+        QSKIP("only the superuser can give the temporary runtime folder to another user");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    const QString path = instanceLockPath(QStringLiteral("xpexam"));
+    const QString expected = QDir::tempPath() + QStringLiteral("/xpexam-%1.lock").arg(getuid());
+    for (const auto& [name, value] : {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"TMPDIR", savedTmp}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(path, expected);
 }
 
 void TestSystem::staleInstanceLockIsTakenOver() {
