@@ -6,6 +6,7 @@
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
 #include "forms/Label.h"
+#include "forms/Picture.h"
 #include "forms/PictureBox.h"
 
 #include <QDir>
@@ -25,8 +26,9 @@ using testsupport::StepRecordBuilder;
 class TestChromeMouse : public QObject {
     Q_OBJECT
 private slots:
-    void init();
+    void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void menuPathWithTheMouse_data();
     void menuPathWithTheMouse();
 
@@ -37,7 +39,8 @@ private:
     std::unique_ptr<DesktopFixture> m_fixture;
 };
 
-void TestChromeMouse::init() {
+// The sample's chrome pictures are copied once for all rows; each row starts on a new desktop form.
+void TestChromeMouse::initTestCase() {
     const QString sample = QStringLiteral(XP_SAMPLE_APP_DIR);
     if (!QFile::exists(sample + QStringLiteral("/examdata/A00000.mxy")))
         QSKIP("the sample program folder has not been written");
@@ -53,10 +56,17 @@ void TestChromeMouse::init() {
         QFile::remove(m_fixture->bank().bankFolder() + name);
         QFile::copy(sample + QStringLiteral("/xptk/") + name, m_fixture->bank().bankFolder() + name);
     }
+    forms::clearPictureCache();
     desktop::install();
 }
 
 void TestChromeMouse::cleanup() {
+    if (forms::isLoaded<FrmMain>())
+        forms::form<FrmMain>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestChromeMouse::cleanupTestCase() {
     m_fixture.reset();
 }
 
