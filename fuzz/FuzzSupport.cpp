@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "platform/System.h"
-#include "platform/Text.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,12 +58,7 @@ QByteArray part(const QByteArray& input, int k, int parts) {
 }
 
 QStringList lines(const QByteArray& input) {
-    QString text = platform::fromGbk(input);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList result = text.split(u'\n');
-    if (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
+    return platform::TextFile::splitLines(input);
 }
 
 } // namespace fuzzsupport
