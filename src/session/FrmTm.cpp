@@ -25,7 +25,10 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace session {
 
@@ -257,7 +260,7 @@ void FrmTm::wireHandlers() {
         bringDesktopBack();
     };
     Image2->onClick = [this] { Image2_Click(); };
-    auto showWholeList = [this] { LblUnit->setToolTipText(LblUnit->Caption()); };
+    auto showWholeList = [this] { LblUnit->setToolTipText(m_unsolvedList); };
     LblUnit->onClick = showWholeList;
     LblUnit->onMouseMove = [showWholeList](int, int, double, double) { showWholeList(); };
     onKeyUp = [this](int&, int) { bringDesktopBack(); };
@@ -522,6 +525,33 @@ std::optional<QString> FrmTm::captionFor(int q) {
     }
 }
 
+// A long list would run under the input-method box and be cut in the middle of a character: the
+// label shows the whole entries that fit before that box, then "…".
+void FrmTm::showUnsolvedList() {
+    m_unsolvedList = unsolvedList();
+    const QWidget* box = PicUnit->widget();
+    const int boxLeft = box->mapToGlobal(QPoint(0, 0)).x();
+    int right = boxLeft + box->width();
+    if (LblIME->widget()->isVisible())
+        right = std::min(right, LblIME->widget()->mapToGlobal(QPoint(0, 0)).x());
+    const int room = right - boxLeft - LblUnit->widget()->x();
+    const QFontMetrics metrics(LblUnit->widget()->font());
+    QString shown = m_unsolvedList;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const QString more = QStringLiteral(" …");
+        const QStringList entries = m_unsolvedList.split(u' ');
+        shown = entries.first();
+        for (qsizetype i = 1; i < entries.size(); ++i) {
+            const QString longer = shown + u' ' + entries[i];
+            if (metrics.horizontalAdvance(longer + more) > room)
+                break;
+            shown = longer;
+        }
+        shown += more;
+    }
+    LblUnit->setCaption(shown);
+}
+
 QString FrmTm::unsolvedList() {
     QString list = QStringLiteral("未完成的题目");
     for (int n = 1; n <= gQuestionCount && n <= kMaxQuestions; ++n)
@@ -553,7 +583,7 @@ void FrmTm::DqExam() {
 
     if (const auto caption = captionFor(q))
         LblBiao->setCaption(*caption);
-    LblUnit->setCaption(unsolvedList());
+    showUnsolvedList();
     if (int* state = gQuestionState.at(q); state && !(*state & kStateVisited))
         *state += kStateVisited;
     gStepNo = gResumeStep.value(q);

@@ -109,7 +109,8 @@ public:
     // The caption line of question q for the session as it stands; nullopt for a kind that leaves
     // the caption as it was.
     static std::optional<QString> captionFor(int q);
-    // The caption of LblUnit for the session state as it stands.
+    // The whole list of unsolved questions for the session state as it stands; LblUnit shows as
+    // much of it as fits, and the whole list is its tip.
     static QString unsolvedList();
     // The last grid page for a number of questions.
     static int lastGridPage(int questionCount);
@@ -155,9 +156,11 @@ private:
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
     void writeLearnedFlags();
+    void showUnsolvedList();
 
     int m_layoutCount = 0;                       // the layouts listed in ImeLayouts
     std::array<bool, kMaxLayouts> m_described{}; // which of them have a description
+    QString m_unsolvedList;
 };
 
 // Hands the bar to the desktop form.

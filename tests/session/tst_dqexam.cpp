@@ -4,6 +4,7 @@
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
 #include "forms/Label.h"
+#include "forms/PictureBox.h"
 #include "forms/Timer.h"
 #include "session/FrmTm.h"
 #include "shell/Globals.h"
@@ -33,6 +34,7 @@ private slots:
 
     void resume_data();
     void resume();
+    void longUnsolvedListShowsWholeEntries();
 
 private:
     std::unique_ptr<DesktopFixture> m_fixture;
@@ -95,6 +97,25 @@ void TestDqExam::resume() {
     const QStringList differences = m_fixture->mismatches(expected);
     if (!differences.isEmpty())
         QFAIL(qPrintable(differences.join(u'\n')));
+}
+
+// Forty unsolved questions do not fit before the input-method box: the label ends with "…" after
+// the last whole entry that fits, and its tip holds the whole list.
+void TestDqExam::longUnsolvedListShowsWholeEntries() {
+    m_fixture->setQuestion({StepRecordBuilder().actionCode(u"9999").str()}, 39);
+    engine::gSessionKind = 20;
+    FrmTm& bar = forms::form<FrmTm>();
+    m_fixture->desk();
+    bar.DqExam();
+    const QString whole = FrmTm::unsolvedList();
+    const QString shown = bar.LblUnit->Caption();
+    QVERIFY2(shown.endsWith(QStringLiteral(" …")), qPrintable(shown));
+    const QString kept = shown.chopped(2);
+    QVERIFY(whole.startsWith(kept + u' '));
+    const QWidget* label = bar.LblUnit->widget();
+    const int right = label->mapToGlobal(QPoint(QFontMetrics(label->font()).horizontalAdvance(shown), 0)).x();
+    QVERIFY(right <= bar.LblIME->widget()->mapToGlobal(QPoint(0, 0)).x());
+    QVERIFY(right <= bar.PicUnit->widget()->mapToGlobal(QPoint(bar.PicUnit->widget()->width(), 0)).x());
 }
 
 QTEST_MAIN(TestDqExam)
