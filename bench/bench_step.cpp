@@ -111,7 +111,8 @@ void clickToNextScene(DesktopFixture& fixture, const QStringList& ids) {
         const QWidget* target = desk.Label1->widget();
         const QPoint at = target->mapTo(&desk, target->rect().center());
         double t = cpuMs();
-        QTest::mouseClick(&desk, Qt::LeftButton, {}, at);
+        // Through the window, so that the press goes to the control under the pointer.
+        QTest::mouseClick(desk.windowHandle(), Qt::LeftButton, {}, at);
         settle();
         click.push_back(cpuMs() - t);
         if (engine::gStepNo != 2) {
