@@ -62,3 +62,9 @@ QStringList lines(const QByteArray& input) {
 }
 
 } // namespace fuzzsupport
+
+// Every target starts the same way, before its first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzsupport::init();
+    return 0;
+}

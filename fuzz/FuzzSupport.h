@@ -11,7 +11,8 @@
 // input cut into the shapes the readers take.
 namespace fuzzsupport {
 
-// The application (offscreen) and a fresh program folder that lasts for the process.
+// The application (offscreen) and a fresh program folder that lasts for the process; run by the
+// fuzzing engine's initialisation, which this library defines for every target.
 void init();
 QString programFolder();
 

@@ -8,11 +8,6 @@ using engine::StyleTable;
 using engine::TabLayout;
 using engine::TabLayouts;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList lines = fuzzsupport::lines(fuzzsupport::bytes(data, size));
     const StyleTable styles = StyleTable::fromLines(lines);

@@ -5,11 +5,6 @@
 
 using engine::ContextMenuFile;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path =
         fuzzsupport::writeFile(QString::fromUtf16(ContextMenuFile::kFileName), fuzzsupport::bytes(data, size));

@@ -3,11 +3,6 @@
 
 #include "forms/CursorFile.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto cursor = forms::cursorFromBytes(fuzzsupport::bytes(data, size));
     if (cursor)

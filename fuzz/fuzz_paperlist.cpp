@@ -8,11 +8,6 @@
 using home::LearnedFlags;
 using home::PaperList;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = fuzzsupport::bytes(data, size);
     const PaperList papers = PaperList::fromLines(fuzzsupport::lines(fuzzsupport::part(input, 0, 2)));

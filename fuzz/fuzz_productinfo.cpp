@@ -6,11 +6,6 @@
 #include "shell/Globals.h"
 #include "shell/ProductInfo.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = fuzzsupport::bytes(data, size);
     const QByteArray ver = fuzzsupport::part(input, 0, 2);

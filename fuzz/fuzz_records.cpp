@@ -7,11 +7,6 @@
 
 using session::QuestionRecords;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input = fuzzsupport::bytes(data, size);
     const QStringList names{QuestionRecords::kFlaggedCodes, QuestionRecords::kFlaggedState,

@@ -6,11 +6,6 @@
 
 #include <memory>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto* fixture = new testsupport::DesktopFixture(); // one form for the whole run
     QStringList records = fuzzsupport::lines(fuzzsupport::bytes(data, size));

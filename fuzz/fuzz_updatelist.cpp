@@ -3,11 +3,6 @@
 
 #include "shell/UpdateList.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzsupport::init();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const shell::UpdateList list = shell::parseUpdateList(fuzzsupport::bytes(data, size));
     for (const shell::UpdateEntry& entry : list.entries) {
