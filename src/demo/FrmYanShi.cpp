@@ -354,6 +354,14 @@ void FrmYanShi::createTimers() {
     TimTool = timer(QStringLiteral("TimTool"), 100);
     TimEnd = timer(QStringLiteral("TimEnd"), 100);
     TimEnd->onTimer = [this] { endTick(); };
+    Timer5->onTimer = [this] { flashTick(); };
+    Timer6->onTimer = [this] { popUpItemTick(Timer6, false, [this] { Click1J(PathItem1); }); };
+    Timer7->onTimer = [this] { popUpItemTick(Timer7, false, [this] { Click2J(PathItem2); }); };
+    Timer8->onTimer = [this] { popUpItemTick(Timer8, true, [this] { Click3J(PathItem3); }); };
+    Timer9->onTimer = [this] { waitTick(); };
+    TimerRM->onTimer = [this] { contextMenuTick(); };
+    TimerRS->onTimer = [this] { contextSubTick(); };
+    TimerStart->onTimer = [this] { startMenuTick(); };
 }
 
 void FrmYanShi::createScene() {

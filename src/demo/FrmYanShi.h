@@ -194,6 +194,16 @@ public:
     // the desktop form and the bar come back and the bar reloads the question.
     void endNow();
 
+    // The demonstration menus: the press of a hot spot (opening its pop-up or finishing the step),
+    // the picks on pop-up levels 1 to 3, and the drawn context menu and its sub-menu. Each either
+    // leads on to the next level or finishes the step.
+    void ClickZHU(const QString& element);
+    void Click1J(int item);
+    void Click2J(int item);
+    void Click3J(int item);
+    void RightKeyMenu();
+    void RightKeySub();
+
     // The hot-spot layouts of the menu bar, task pane and control panel, per step. They are the
     // demonstration menus' own; until those are built they place nothing.
     std::function<void()> MenuCSH;
@@ -222,9 +232,27 @@ private:
     void menuPath(const engine::StepRecord& r);
     void endTick();
 
+    // The pointer's motion: the stride towards (TargetX, TargetY), one stride of a motion timer
+    // (true when the pointer has arrived), and the click ring flashing at the pointer.
+    void strideRule();
+    bool strideArrived();
+    bool arrived() const;
+    void ringAtPointer();
+    // The follow-on motion timers: a stride each tick, and on arrival the hand-over.
+    void popUpItemTick(forms::Timer* self, bool startWait, const std::function<void()>& pick);
+    void contextMenuTick();
+    void contextSubTick();
+    void startMenuTick();
+    void flashTick();
+    void waitTick();
+
     std::unique_ptr<engine::Scene> m_scene;
     bool m_text1Italic = false;
-    int m_endTicks = 0; // the end timer counts on its own, so no step's counting can delay it
+    // Each counting timer counts on its own, so that no timer's count cuts another short: the
+    // flash of the ring, the wait after the last pop-up level, and the end.
+    int m_flashTicks = 0;
+    int m_waitTicks = 0;
+    int m_endTicks = 0;
 };
 
 // Hands the demonstration to the question bar: the bar's hand-over shows it, the examination's
