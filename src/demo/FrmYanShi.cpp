@@ -354,6 +354,10 @@ void FrmYanShi::createTimers() {
     TimTool = timer(QStringLiteral("TimTool"), 100);
     TimEnd = timer(QStringLiteral("TimEnd"), 100);
     TimEnd->onTimer = [this] { endTick(); };
+    Timer1->onTimer = [this] { typingTick(); };
+    Timer2->onTimer = [this] { timer2Tick(); };
+    Timer3->onTimer = [this] { dragTick(); };
+    Timer4->onTimer = [this] { pauseTick(); };
     Timer5->onTimer = [this] { flashTick(); };
     Timer6->onTimer = [this] { popUpItemTick(Timer6, false, [this] { Click1J(PathItem1); }); };
     Timer7->onTimer = [this] { popUpItemTick(Timer7, false, [this] { Click2J(PathItem2); }); };
@@ -478,6 +482,19 @@ void FrmYanShi::placeWindow() {
     }
 }
 
+// The hot spots lie on the form: their place in the panel, scaled, plus the panel's place.
+void FrmYanShi::layHotSpots(int first, int last, const forms::Control* panel) {
+    for (int i = first; i <= last; ++i) {
+        const auto r = desktop::layout::fixedHotSpot(i);
+        forms::Label* spot = LblZHU[i];
+        if (!r || !spot)
+            continue;
+        spot->move(r->left * gScaleX, r->top * gScaleY, r->width * gScaleX, r->height * gScaleY);
+        if (panel)
+            spot->move(spot->Left() + panel->Left(), spot->Top() + panel->Top());
+    }
+}
+
 void FrmYanShi::layOutFixedHotSpots() {
     namespace layout = desktop::layout;
     const auto place = [](forms::Control* c, const layout::PanelPlace& p) {
@@ -488,23 +505,11 @@ void FrmYanShi::layOutFixedHotSpots() {
     place(PicHui, layout::kTaskPanel);
     place(PicMyPc, layout::kMyPcPanel);
 
-    // The hot spots lie on the form: their place in the panel, scaled, plus the panel's place.
-    const auto lay = [this](int first, int last, const forms::Control* panel) {
-        for (int i = first; i <= last; ++i) {
-            const auto r = layout::fixedHotSpot(i);
-            forms::Label* spot = LblZHU[i];
-            if (!r || !spot)
-                continue;
-            spot->move(r->left * gScaleX, r->top * gScaleY, r->width * gScaleX, r->height * gScaleY);
-            if (panel)
-                spot->move(spot->Left() + panel->Left(), spot->Top() + panel->Top());
-        }
-    };
-    lay(11, 25, PicTool);
-    lay(61, 70, nullptr);
+    layHotSpots(11, 25, PicTool);
+    layHotSpots(61, 70, nullptr);
     LblZHU[69]->move(0, 0, kDesignWidth * gScaleX, 8490 * gScaleY);
-    lay(71, 91, PicStart);
-    lay(92, 102, PicMyPc);
+    layHotSpots(71, 91, PicStart);
+    layHotSpots(92, 102, PicMyPc);
     LblZHU[103]->move(3150 * gScaleX, 1680 * gScaleY, 8820 * gScaleX, 6870 * gScaleY);
 }
 
@@ -682,64 +687,17 @@ void FrmYanShi::pointMove() {
     }
 }
 
-void FrmYanShi::MuBiaoWei() {
-    if (!shell::gDemoRunning)
-        return;
-    const StepRecord r(engine::gStepLine);
-    const QString code = r.actionCode();
-    // Until the motion is built, the pointer is put on the step's target at once; key and
-    // auto-advance steps, and codes of no family, leave it where it is.
-    const forms::Control* target = nullptr;
-    if (r.isTabStep() && r.shownTab() != r.tabToClick()) {
-        target = LblXXK[TabToClick];
-    } else if (code.startsWith(QStringView(u"004")) || code.startsWith(QStringView(u"005"))) {
-        target = Label4;
-    } else if (code.startsWith(QStringView(u"002"))) {
-        TargetX = platform::toInt(Text1->Left() + 300);
-        TargetY = platform::toInt(Text1->Top() + Text1->Height() / 2);
-    } else if (code.startsWith(QStringView(u"800"))) {
-        target = Image5;
-    } else if (code.startsWith(u'L')) {
-        target = LstLA;
-    } else if (code == QStringView(engine::ActionCode::kMenuPath)) {
-        // The element's hot spot: its number, a letter and a digit the digit, "Z" and a digit 100 on.
-        int n = int(platform::val(PathElement));
-        if (n == 0 && !PathElement.isEmpty())
-            n = int(platform::val(PathElement.right(1)));
-        if (PathElement.startsWith(u'Z'))
-            n += 100;
-        forms::Label* spot = LblZHU[n];
-        if (spot && PathElement.startsWith(u'S'))
-            Scene::copyRect(spot, Label1);
-        target = spot;
-    } else if (code == QStringView(u"8888") || code.startsWith(u'6')) {
-        return;
-    } else if (code == QStringView(u"0001") || code == QStringView(u"0002") || code == QStringView(u"0003") ||
-               code == QStringView(u"0004") || code == QStringView(u"0030") || code.startsWith(u'3') ||
-               code.startsWith(u'4') || code.startsWith(u'5') || code.startsWith(u'9') ||
-               (code.startsWith(u'8') && !code.startsWith(QStringView(u"80")))) {
-        target = Label1;
-    } else {
-        return;
-    }
-    if (target) {
-        TargetX = platform::toInt(target->Left() + target->Width() / 2);
-        TargetY = platform::toInt(target->Top() + target->Height() / 2);
-    } else if (!code.startsWith(QStringView(u"002"))) {
-        return;
-    }
-    PointerX = TargetX;
-    PointerY = TargetY;
-    pointMove();
-}
-
 // ---- Steps and the end ----------------------------------------------------------------------
+
+void FrmYanShi::stopStepTimers() {
+    for (forms::Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10, Timer11})
+        t->setEnabled(false);
+}
 
 void FrmYanShi::doNext() {
     if (!shell::gDemoRunning)
         return;
-    for (forms::Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10, Timer11})
-        t->setEnabled(false);
+    stopStepTimers();
     if (StepRecord(engine::gStepLine).actionCode() == QStringView(engine::ActionCode::kQuestionEnd)) {
         PointerX = PointerY = kEndPlace;
         pointMove();
@@ -756,6 +714,9 @@ void FrmYanShi::GoStep(const QString& cStep) {
     const int step = engine::StepChar::decode(QStringView(cStep));
     if (step <= 0)
         return;
+    // The chain of the step left behind stops here, so that none of its timers runs on into the
+    // step jumped to.
+    stopStepTimers();
     DemoStepNo = step;
     setData();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace forms {
+class Control;
 class Image;
 class Label;
 class Line;
@@ -138,7 +139,7 @@ public:
 
     // Form variables
     int DemoStepNo = 1; // the demonstration's own step; gStepNo is never touched
-    int TickCount = 0;  // ticks of the counting timers
+    int TickCount = 0;  // ticks of the pause of key and auto-advance steps
     int PointerX = 0;   // the drawn pointer's tip, twips on the form
     int PointerY = 0;
     int TargetX = 0; // where the pointer is sent
@@ -149,8 +150,9 @@ public:
     QString ExamDataPath; // folder of the chrome pictures, ending in '/'
     engine::StyleTable StyleTable;
     engine::TabLayouts TabLayouts;
-    QString TypingText; // what the typing timer types, "|" kept
-    int TypedCount = 0;
+    QString TypingText; // the typing hint's text, "|" kept
+    QString AnswerText; // what the typing timer types: the answer's first alternative
+    int TypedCount = 0; // characters of AnswerText the box shows
     QString HintText;
     int TargetWidth = 0; // design twips, unscaled
     int TargetHeight = 0;
@@ -232,6 +234,24 @@ private:
     void menuPath(const engine::StepRecord& r);
     void endTick();
 
+    // The arrival of the main motion and its actions.
+    void timer2Tick();
+    bool secondLeg() const;
+    void tabSwap(const engine::StepRecord& r);
+    void bandStart(const engine::StepRecord& r);
+    void dragStart();
+    void menuPathArrival();
+    void typingStart(const engine::StepRecord& r);
+    void typingTick();
+    void dragTick();
+    void pauseTick();
+    // Aims at the centre of a control; false when there is none.
+    bool aimAtCentre(const forms::Control* target);
+    // The hot spot a menu path presses.
+    int pathHotSpot() const;
+    void layHotSpots(int first, int last, const forms::Control* panel);
+    // Switches off the timers of a step's chains.
+    void stopStepTimers();
     // The pointer's motion: the stride towards (TargetX, TargetY), one stride of a motion timer
     // (true when the pointer has arrived), and the click ring flashing at the pointer.
     void strideRule();

@@ -43,6 +43,13 @@ std::optional<QString> TextsFile::line(const QString& path, int k) {
     return lines->at(k - 1);
 }
 
+std::optional<QString> TextsFile::lineIfPresent(const QString& path, int k) {
+    const QStringList* lines = linesOf(path);
+    if (!lines || k < 1 || k > lines->size())
+        return std::nullopt;
+    return lines->at(k - 1);
+}
+
 std::optional<QString> TextsFile::text(const QString& path, QStringView field) {
     if (field == QStringView(kNoText))
         return QString();

@@ -19,6 +19,9 @@ public:
     // "" for an empty file. Nothing when the file cannot be read: a failed lookup must never match
     // an answer, so callers can tell it from an empty text.
     static std::optional<QString> line(const QString& path, int k);
+    // Line k counted from 1 only when the file has it: nothing for k outside 1 to the line count or
+    // an unreadable file.
+    static std::optional<QString> lineIfPresent(const QString& path, int k);
     // A three-digit text field: "000" is no text ("" without reading the file); anything else is the
     // text of the line its number names.
     static std::optional<QString> text(const QString& path, QStringView field);

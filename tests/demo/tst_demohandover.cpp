@@ -143,9 +143,10 @@ void TestDemoHandOver::handOverOnTheSecondTick() {
     QCOMPARE(engine::gStepNo, 2);
     QCOMPARE(engine::gSessionMode, engine::kModeHints);
     QCOMPARE(demo.ImgLogo->Caption(), QStringLiteral("题目1"));
-    // The pointer stands on the target area's centre.
-    QCOMPARE(demo.PointerX, 2450);
-    QCOMPARE(demo.PointerY, 3300);
+    // The pointer is sent to the target area's centre.
+    QCOMPARE(demo.TargetX, 2450);
+    QCOMPARE(demo.TargetY, 3300);
+    QVERIFY(demo.Timer2->Enabled());
 }
 
 void TestDemoHandOver::ends_data() {
@@ -212,7 +213,8 @@ void TestDemoHandOver::hiddenDesktopStaysStill() {
     // must not move on by itself.
     practise(4, 1);
     FrmYanShi& demo = startDemo();
-    VirtualTime::advance(3000);
+    // Within the demonstration's own one-second pause on that step.
+    VirtualTime::advance(900);
     QCOMPARE(engine::gStepNo, 1);
     QTest::keyClick(&demo, Qt::Key_Escape);
     VirtualTime::advance(400);

@@ -124,7 +124,7 @@ QString TestDemoScene::probe(const QString& key) {
                  .arg(d.PathItem3)
                  .arg(d.PathJump);
          }},
-        {QStringLiteral("Pointer"), [&] { return number(d.PointerX) + u',' + number(d.PointerY); }},
+        {QStringLiteral("Target"), [&] { return number(d.TargetX) + u',' + number(d.TargetY); }},
         {QStringLiteral("Timer3"), [&] { return QString::number(d.Timer3->Enabled()); }},
         {QStringLiteral("TimEnd"), [&] { return QString::number(d.TimEnd->Enabled()); }},
         {QStringLiteral("gStepNo"), [&] { return number(engine::gStepNo); }},
@@ -296,7 +296,7 @@ void TestDemoScene::scene_data() {
     row("menu path from SlotB when SlotA is no pick",
         {B().actionCode(u"7000").slotB(StepRecordBuilder::menuPick(u"A3", 2, 4, 0, 5)).str()}, {}, {"Path=A3/2/4/0/5"});
     row("menu path from SlotA", {B().actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"61", 1)).str()}, {},
-        {"Path=61/1/0/0/0", "Pointer=600,495"});
+        {"Path=61/1/0/0/0", "Target=600,495"});
     row("no menu path resets the path",
         {B().actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"61", 1)).str(), B().str()}, {2},
         {"Path=0/0/0/0/0"});
