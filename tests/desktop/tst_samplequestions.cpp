@@ -1,6 +1,7 @@
 #include "FormsTestSupport.h"
 
 #include "BarSession.h"
+#include "SampleQuestions.h"
 #include "SessionFixture.h"
 #include "TestSupport.h"
 
@@ -41,48 +42,17 @@ using engine::ActionKind;
 using engine::FrmMain;
 using engine::StepRecord;
 using engine::StepSlot;
+using testsupport::SampleQuestion;
 using testsupport::SessionFixture;
 
 namespace {
 
-constexpr int kFirstStepsFile = 20;
-constexpr int kFirstIndexFile = 70;
-constexpr int kMaxUnits = 20;
-// Characters 5-6 of an index line: the question's number of records.
-constexpr engine::Field kRecordCount{5, 2};
 // Time a user takes between two actions; the desktop's deferred builds run meanwhile.
 constexpr qint64 kBetweenActions = 300;
 constexpr qint64 kAutoAdvance = 1000;
 // How far beside an area a near miss lands, pixels.
 constexpr int kMiss = 12;
 constexpr int kDragMoves = 16;
-
-// A question of the sample program folder, as its unit's index and steps files hold it.
-struct SampleQuestion {
-    int unit = 0;
-    int number = 0; // within its unit, from 1
-    QString line;   // the index line
-    QStringList records;
-};
-
-QList<SampleQuestion> sampleQuestions() {
-    const QString bank = testsupport::sampleBankDir();
-    QList<SampleQuestion> questions;
-    for (int u = 0; u < kMaxUnits; ++u) {
-        const auto steps = platform::TextFile::readAll(bank + QStringLiteral("2888%1.mxy").arg(kFirstStepsFile + u));
-        const auto index = platform::TextFile::readAll(bank + QStringLiteral("2888%1.mxy").arg(kFirstIndexFile + u));
-        if (!steps || !index)
-            continue;
-        int first = 0;
-        for (const QString& line : *index) {
-            const int count = engine::fields::text(line, kRecordCount).toInt();
-            const int number = questions.isEmpty() || questions.last().unit != u ? 1 : questions.last().number + 1;
-            questions.append({u, number, line, steps->mid(first, count)});
-            first += count;
-        }
-    }
-    return questions;
-}
 
 // The way a step is played, named for the tables: the action kind of its code, or what its slot or
 // tab record asks instead.
@@ -528,30 +498,6 @@ void Player::tab(const StepRecord& r, bool wrong) {
     click(targetOf(r).centre());
 }
 
-// The session of the question's whole unit, started on that question as the home form starts it,
-// with the bar and the desktop shown.
-void startAt(const SampleQuestion& q, int count) {
-    using namespace engine;
-    gSessionMode = kModePractice;
-    gSessionKind = session::kKindUnitAll;
-    shell::gSetNo = q.unit;
-    gQuestionCount = count;
-    for (int i = 1; i <= count; ++i) {
-        gDoneMarks.set(i, QStringLiteral("F"));
-        gQuestionState.set(i, 0);
-        gQuestionCodes.set(i, QStringLiteral("%1").arg(q.unit * 100 + i, 4, 10, QLatin1Char('0')));
-    }
-    QVERIFY(home::prepareSession());
-    gQuestionNo = q.number;
-    home::openSessionWindows(false);
-    FrmMain& desk = forms::form<FrmMain>();
-    QVERIFY(QTest::qWaitForWindowExposed(&desk));
-    // The bar shows the question again once the start has returned; the desktop then builds it.
-    forms::VirtualTime::advance(kBetweenActions);
-    QCOMPARE(gQuestionNo, q.number);
-    QCOMPARE(gStepLine, q.records.value(0));
-}
-
 // The bar's next button, clicked: the next question of the session shows.
 void nextQuestion(const SampleQuestion& q) {
     session::FrmTm& bar = forms::form<session::FrmTm>();
@@ -592,7 +538,7 @@ private:
 
 void TestSampleQuestions::initTestCase() {
     forms::VirtualTime::setEnabled(true);
-    m_questions = sampleQuestions();
+    m_questions = testsupport::sampleQuestions();
     QVERIFY2(!m_questions.isEmpty(), "the sample program folder holds no questions");
     m_program = std::make_unique<SessionFixture>();
     QVERIFY(m_program->copySampleProgram());
@@ -623,7 +569,7 @@ const SampleQuestion* TestSampleQuestions::start(int unit, int number) {
     } else {
         testsupport::disposeForms();
         testsupport::resetBarState();
-        startAt(*q, int(std::count_if(m_questions.cbegin(), m_questions.cend(), inUnit)));
+        testsupport::startSampleSession(*q, testsupport::unitSize(m_questions, unit));
     }
     return QTest::currentTestFailed() ? nullptr : &*q;
 }
