@@ -260,36 +260,9 @@ void FrmMain::createScene() {
         {u"0023", u"请选中 ", u"", false},
         {u"0026", u"输入 ", u" 并点击红色方框处", true},
     };
-    Scene::Controls c;
-    c.form = this;
-    c.images = {Image1, Image2, Image3, Image4, Image5};
-    c.image6 = Image6;
-    c.Label1 = Label1;
-    c.Label4 = Label4;
-    c.Text1 = Text1;
-    c.Text2 = Text2;
-    c.LstLA = LstLA;
-    c.listStrips = {PicLeft, PicRight, PicTop, PicBottom};
-    c.LHelp = LHelp;
-    c.Shape1 = Shape1;
-    c.Shape2 = Shape2;
-    c.Shape4 = Shape4;
-    c.LblXXK = &LblXXK;
-    c.PicMenu = PicMenu;
-    c.PicTool = PicTool;
-    c.PicHui = PicHui;
-    Scene::Variables v;
-    v.styleTable = &StyleTable;
-    v.tabLayouts = &TabLayouts;
-    v.examDataPath = &ExamDataPath;
-    v.hintText = &HintText;
-    v.targetWidth = &TargetWidth;
-    v.targetHeight = &TargetHeight;
-    v.dragLimitX = &DragLimitX;
-    v.dragLimitY = &DragLimitY;
+    const Scene::Controls c = Scene::controlsOf(*this);
+    Scene::Variables v = Scene::commonVariablesOf(*this);
     v.tabLayoutLine = &TabLine;
-    v.tabCount = &TabCount;
-    v.tabToClick = &TabToClick;
     v.tabImage = &DialogImage;
     v.tabOriginX = &DialogLeft;
     v.tabOriginY = &DialogTop;

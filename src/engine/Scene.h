@@ -114,6 +114,46 @@ public:
         std::span<const TypingWording> typingWordings;
     };
 
+    // The controls of a form that names them as the rules do (the desktop form and the
+    // demonstration both do).
+    template <class F> static Controls controlsOf(F& f) {
+        Controls c;
+        c.form = &f;
+        c.images = {f.Image1, f.Image2, f.Image3, f.Image4, f.Image5};
+        c.image6 = f.Image6;
+        c.Label1 = f.Label1;
+        c.Label4 = f.Label4;
+        c.Text1 = f.Text1;
+        c.Text2 = f.Text2;
+        c.LstLA = f.LstLA;
+        c.listStrips = {f.PicLeft, f.PicRight, f.PicTop, f.PicBottom};
+        c.LHelp = f.LHelp;
+        c.Shape1 = f.Shape1;
+        c.Shape2 = f.Shape2;
+        c.Shape4 = f.Shape4;
+        c.LblXXK = &f.LblXXK;
+        c.PicMenu = f.PicMenu;
+        c.PicTool = f.PicTool;
+        c.PicHui = f.PicHui;
+        return c;
+    }
+    // The variables that both forms name alike; each form adds its own tab-strip variables, the
+    // answer box's italic flag and the typing text.
+    template <class F> static Variables commonVariablesOf(F& f) {
+        Variables v;
+        v.styleTable = &f.StyleTable;
+        v.tabLayouts = &f.TabLayouts;
+        v.examDataPath = &f.ExamDataPath;
+        v.hintText = &f.HintText;
+        v.targetWidth = &f.TargetWidth;
+        v.targetHeight = &f.TargetHeight;
+        v.dragLimitX = &f.DragLimitX;
+        v.dragLimitY = &f.DragLimitY;
+        v.tabCount = &f.TabCount;
+        v.tabToClick = &f.TabToClick;
+        return v;
+    }
+
     Scene(const Controls& controls, const Variables& variables, const Rules& rules)
         : c(controls), v(variables), m_rules(rules) {}
 
