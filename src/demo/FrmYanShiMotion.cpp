@@ -192,8 +192,8 @@ void FrmYanShi::timer2Tick() {
             if (height >= 0)
                 Shape6->setHeight(height);
         }
-        const QString cursor = engine::checks::cursorFilePath(
-            r.pointerShapeKind() == u'S' ? QStringLiteral("00") : r.pointerCursorName());
+        const QString cursor =
+            engine::checks::cursorFilePath(r.pointerShapeKind() == u'S' ? QStringLiteral("00") : r.pointerCursorName());
         if (!cursor.isEmpty())
             if (const auto picture = forms::loadCursorFile(cursor))
                 ImgICO->setPicture(picture->pixmap());

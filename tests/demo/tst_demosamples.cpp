@@ -99,8 +99,8 @@ void TestDemoSamples::plays() {
     QStringList played;
     for (int tick = 0; tick < kMaxTicks && forms::isLoaded<FrmYanShi>(); ++tick) {
         const FrmYanShi& demo = forms::form<FrmYanShi>();
-        const QString step = QStringLiteral("%1:%2").arg(demo.DemoStepNo).arg(
-            engine::StepRecord(engine::gStepLine).actionCode());
+        const QString step =
+            QStringLiteral("%1:%2").arg(demo.DemoStepNo).arg(engine::StepRecord(engine::gStepLine).actionCode());
         if (played.isEmpty() || played.last() != step)
             played += step;
         succeeded = succeeded || demo.LHelp->Caption() == QStringLiteral("操作成功！");
