@@ -23,9 +23,12 @@
 #include "shell/Globals.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
 #include <cmath>
+#include <iterator>
 
 namespace demo {
 
@@ -116,6 +119,19 @@ forms::TextBox* answerBox(QWidget* parent, const QString& name) {
     box->setBorderStyle(0);
     box->setVisible(false);
     return box;
+}
+
+// The cursor picture the form is designed with, an arrow whose tip is the picture's corner: shown
+// for a band or a drag when the step's cursor file cannot be read.
+QPixmap arrowCursorPicture() {
+    QPixmap arrow(12, 20);
+    arrow.fill(Qt::transparent);
+    QPainter p(&arrow);
+    p.setPen(QApplication::palette().color(QPalette::WindowText));
+    p.setBrush(Qt::white);
+    const QPoint outline[] = {{0, 0}, {0, 15}, {4, 11}, {7, 18}, {9, 17}, {6, 10}, {11, 10}};
+    p.drawPolygon(outline, int(std::size(outline)));
+    return arrow;
 }
 
 void hideControl(forms::Control* control) {
@@ -212,6 +228,7 @@ void FrmYanShi::createControls() {
     Shape6->setBorderStyle(3);
     Shape6->move(kOutOfSight, kOutOfSight, 10, 10);
     ImgICO = picture(this, QStringLiteral("ImgICO"));
+    ImgICO->setPicture(arrowCursorPicture());
     Shape5 = frame(this, QStringLiteral("Shape5"), Qt::red, 2);
     Shape5->setShape(3);
     Shape5->move(kEndPlace, kEndPlace, 375, 375);
