@@ -373,7 +373,7 @@ void FrmYanShi::typingTick() {
     doNext();
 }
 
-// ---- Follow-on motion and counting ----------------------------------------------------------
+// ---- Strides, arrival, follow-on motion and counting ---------------------------------------
 
 void FrmYanShi::strideRule() {
     const double dx = double(TargetX) - PointerX;
