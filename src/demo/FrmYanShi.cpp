@@ -1,5 +1,6 @@
 #include "FrmYanShi.h"
 
+#include "DrawnMenu.h"
 #include "desktop/ChromeLayout.h"
 #include "engine/FrmMain.h"
 #include "engine/Scene.h"
@@ -286,7 +287,7 @@ void FrmYanShi::createMenuControls() {
     ShapeRMain = frame(this, QStringLiteral("ShapeRMain"), kMenuGrey, 1);
     for (int s : {1, 3, 5, 7, 8}) {
         forms::Image& arrow = ImgJLSanjiao.create(s, this);
-        marker(&arrow);
+        marker(&arrow)->setPicture(drawnmenu::cascadeArrow());
         forms::Label& caption = LRMJL.create(s, this);
         marker(&caption)->setBackStyle(0);
         caption.setAutoSize(true);

@@ -7,8 +7,6 @@
 #include "forms/Menu.h"
 #include "platform/System.h"
 
-#include <array>
-
 namespace desktop {
 
 using engine::ContextMenuFile;
@@ -51,20 +49,25 @@ void fillContextMenu(FrmMain& m, const QString& menuFile) {
         return;
     const auto line = [&lines](int n) { return lines->value(n - 1); };
 
-    // Top-level lists, then the sub-menus, in the order of the record's lines.
-    constexpr std::array<int, 4> kListLines{4, 7, 10, 15};
-    for (std::size_t k = 0; k < kListLines.size(); ++k)
-        if (line(kListLines[k]) != QStringView(ContextMenuFile::kAbsent))
-            fill(*m.sQlvtInde[k], line(kListLines[k]));
-    constexpr std::array<int, 5> kHeaderLines{2, 5, 8, 11, 13};
-    constexpr std::array<int, 5> kSubLines{3, 6, 9, 12, 14};
-    for (std::size_t k = 0; k < kHeaderLines.size(); ++k) {
-        const QString caption = line(kHeaderLines[k]);
-        if (caption == QStringView(ContextMenuFile::kAbsent))
+    // The record's entries in their order: the k-th list fills sQlvtInde[k], the k-th sub-menu
+    // sQlvtMain[k] and its entries sQlvtSub[k].
+    std::size_t lists = 0;
+    std::size_t submenus = 0;
+    for (const ContextMenuFile::Slot& slot : ContextMenuFile::kSlots) {
+        const QString shown = line(slot.line);
+        const bool absent = shown == QStringView(ContextMenuFile::kAbsent);
+        if (!slot.isSubmenu()) {
+            forms::MenuArray& items = *m.sQlvtInde[lists++];
+            if (!absent)
+                fill(items, shown);
             continue;
-        m.sQlvtMain[k]->setCaption(caption);
+        }
+        const std::size_t k = submenus++;
+        if (absent)
+            continue;
+        m.sQlvtMain[k]->setCaption(shown);
         m.sQlvtMain[k]->setVisible(true);
-        fill(*m.sQlvtSub[k], line(kSubLines[k]));
+        fill(*m.sQlvtSub[k], line(slot.subLine));
     }
 }
 

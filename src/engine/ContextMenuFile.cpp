@@ -24,6 +24,18 @@ int ContextMenuFile::groupOf(int code) {
     }
 }
 
+int ContextMenuFile::groupOf(int code, QStringView ownCode) {
+    if (ownCode.startsWith(u'3'))
+        return 1;
+    if (ownCode.startsWith(u'4'))
+        return 2;
+    return groupOf(code);
+}
+
+const ContextMenuFile::Slot* ContextMenuFile::slot(int digit) {
+    return digit >= 1 && digit <= int(kSlots.size()) ? &kSlots[std::size_t(digit - 1)] : nullptr;
+}
+
 std::optional<QStringList> ContextMenuFile::record(const QString& path, int group, int record) {
     const QFileInfo info(path);
     const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));

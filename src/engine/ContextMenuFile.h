@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -20,8 +21,34 @@ public:
     static constexpr char16_t kFileName[] = u"sMenu.sys";
     static constexpr char16_t kAbsent[] = u"0";
 
+    // The nine entries of a record in their order, by the digit that a MenuCode's tens digit names:
+    // the line that shows the entry (a sub-menu's header or a top-level list) and, for a sub-menu,
+    // the line of its entries (0 for a list).
+    struct Slot {
+        int digit;
+        int line;
+        int subLine;
+        bool isSubmenu() const { return subLine != 0; }
+    };
+    static constexpr std::array<Slot, 9> kSlots{{
+        {1, 2, 3},
+        {2, 4, 0},
+        {3, 5, 6},
+        {4, 7, 0},
+        {5, 8, 9},
+        {6, 10, 0},
+        {7, 11, 12},
+        {8, 13, 14},
+        {9, 15, 0},
+    }};
+    // The entry a digit names; nullptr outside 1 to 9.
+    static const Slot* slot(int digit);
+
     // 3 gives group 1, 4 group 2, 5 group 3, 6 and 8 group 4; any other thousands digit 0.
     static int groupOf(int code);
+    // The same, except that a step code of its own beginning with "3" or "4" names group 1 or 2
+    // whatever code is in force: the demonstration draws its menus by this rule.
+    static int groupOf(int code, QStringView ownCode);
     // The fifteen lines after line (record - 1) * 15 + (group - 1) * 135 (from line 1 when that is
     // below 1); lines the file does not have are empty. Nothing when the file cannot be read.
     static std::optional<QStringList> record(const QString& path, int group, int record);

@@ -3,6 +3,7 @@
 #include "FrmMain.h"
 
 #include "engine/CheckSupport.h"
+#include "engine/ContextMenuFile.h"
 #include "engine/Session.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
@@ -14,19 +15,15 @@ namespace engine {
 using checks::guarded;
 
 void FrmMain::wireMenus() {
-    // The digit of each item array is its place among the record's nine lists.
-    const auto wire = [this](forms::MenuArray& items, int digit) {
+    // The digit of each item array is its entry's place among the record's nine: the k-th list is
+    // sQlvtInde[k], the k-th sub-menu's entries sQlvtSub[k].
+    std::size_t lists = 0;
+    std::size_t submenus = 0;
+    for (const ContextMenuFile::Slot& slot : ContextMenuFile::kSlots) {
+        forms::MenuArray& items = slot.isSubmenu() ? *sQlvtSub[submenus++] : *sQlvtInde[lists++];
+        const int digit = slot.digit;
         items.onClick = [this, digit](int index) { guarded("menu item", [&] { menuItemClick(digit, index); }); };
-    };
-    wire(*sQlvtSub[0], 1);
-    wire(*sQlvtInde[0], 2);
-    wire(*sQlvtSub[1], 3);
-    wire(*sQlvtInde[1], 4);
-    wire(*sQlvtSub[2], 5);
-    wire(*sQlvtInde[2], 6);
-    wire(*sQlvtSub[3], 7);
-    wire(*sQlvtSub[4], 8);
-    wire(*sQlvtInde[3], 9);
+    }
     LstLA->onClick = [this] { guarded("LstLA_Click", [this] { LstLA_Click(); }); };
 }
 
