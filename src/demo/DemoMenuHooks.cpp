@@ -2,8 +2,8 @@
 
 namespace demo {
 
-// The demonstration menus are not built yet: each press, pick and drawn menu finishes its step at
-// once, so that a menu step of a demonstration goes on to the next step instead of waiting.
+// The demonstration's menu paths are not built yet: each press and pick finishes its step at once,
+// so that a menu step of a demonstration goes on to the next step instead of waiting.
 
 void FrmYanShi::ClickZHU(const QString& element) {
     Q_UNUSED(element);
@@ -22,14 +22,6 @@ void FrmYanShi::Click2J(int item) {
 
 void FrmYanShi::Click3J(int item) {
     Q_UNUSED(item);
-    doNext();
-}
-
-void FrmYanShi::RightKeyMenu() {
-    doNext();
-}
-
-void FrmYanShi::RightKeySub() {
     doNext();
 }
 

@@ -17,10 +17,10 @@
 
 #include <QPainter>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
-namespace demo::drawnmenu {
+namespace demo {
+namespace drawnmenu {
 
 using engine::ContextMenuFile;
 using shell::gScaleX;
@@ -50,8 +50,6 @@ constexpr double kBottomMargin = 600;
 // The digits of the step's own MenuCode (columns 10 and 11), never of its MenuOverride.
 constexpr engine::Field kMenuSlot{10, 1}; // the entry of the record
 constexpr engine::Field kMenuItem{11, 1}; // the item of that entry's list
-// The stride divides the distance into this many ticks.
-constexpr double kStrideTicks = 15;
 
 constexpr int kCascadeSlots[] = {1, 3, 5, 7, 8};
 
@@ -202,9 +200,7 @@ QStringList menuRecord(const MenuPick& pick, const QString& menuFile) {
         .value_or(QStringList(ContextMenuFile::kRecordLines, QString()));
 }
 
-void openMenu(FrmYanShi& f) {
-    if (!shell::gDemoRunning)
-        return;
+void drawMenu(FrmYanShi& f) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{f.LRightMMenu, f.ShapeRMain}) {
         show(c);
         c->move(f.PointerX, f.PointerY);
@@ -214,6 +210,7 @@ void openMenu(FrmYanShi& f) {
     const engine::StepRecord r(engine::gStepLine);
     const MenuPick pick = menuPick(r);
     f.ActionCode = pick.code;
+    f.MenuRecord = pick.record;
     const int widest = layOutEntries(f, menuRecord(pick, desktop::contextMenuFile()), rowTop);
 
     const double left = f.LRightMMenu->Left();
@@ -235,16 +232,13 @@ void openMenu(FrmYanShi& f) {
     aimAtMiddle(f, menuTarget(f, pick.slot, pick.item));
     f.Shape1->move(f.LRightMMenu->Left(), f.TargetY - kFrameHalf * gScaleY, f.LRightMMenu->Width(),
                    kFrameHeight * gScaleY);
-    aimStride(f);
-    f.TimerRM->setEnabled(true);
 }
 
-void openSubmenu(FrmYanShi& f) {
-    if (!shell::gDemoRunning)
-        return;
+void drawSubmenu(FrmYanShi& f) {
     const engine::StepRecord r(engine::gStepLine);
     const MenuPick pick = menuPick(r);
     f.ActionCode = pick.code;
+    f.MenuRecord = pick.record;
 
     show(f.LRightSub);
     show(f.ShapeRSUB);
@@ -302,29 +296,6 @@ void openSubmenu(FrmYanShi& f) {
         aimAtMiddle(f, item);
         f.Shape1->move(left, item->Top() - kSubOverlap, width, kSubFrame);
     }
-    aimStride(f);
-    f.TimerRS->setEnabled(true);
-}
-
-void aimStride(FrmYanShi& f) {
-    const double dx = double(f.TargetX) - f.PointerX;
-    const double dy = double(f.TargetY) - f.PointerY;
-    f.MoveLength = std::sqrt(dx * dx + dy * dy) / kStrideTicks;
-    if (f.MoveLength == 0) {
-        f.MoveX = f.MoveY = 0;
-        return;
-    }
-    if (std::abs(dy) >= std::abs(dx)) {
-        f.MoveY = platform::toInt(f.MoveLength);
-        f.MoveX = platform::toInt(std::abs(dx) * f.MoveLength / std::abs(dy));
-    } else {
-        f.MoveX = platform::toInt(f.MoveLength);
-        f.MoveY = platform::toInt(std::abs(dy) * f.MoveLength / std::abs(dx));
-    }
-    if (f.TargetX < f.PointerX)
-        f.MoveX = -f.MoveX;
-    if (f.TargetY < f.PointerY)
-        f.MoveY = -f.MoveY;
 }
 
 QPixmap cascadeArrow() {
@@ -337,4 +308,24 @@ QPixmap cascadeArrow() {
     return arrow;
 }
 
-} // namespace demo::drawnmenu
+} // namespace drawnmenu
+
+// Runs when the pointer has reached the target area of a context-menu step.
+void FrmYanShi::RightKeyMenu() {
+    if (!shell::gDemoRunning)
+        return;
+    drawnmenu::drawMenu(*this);
+    strideRule();
+    TimerRM->setEnabled(true);
+}
+
+// Runs when the pointer has reached the header of the picked entry's sub-menu.
+void FrmYanShi::RightKeySub() {
+    if (!shell::gDemoRunning)
+        return;
+    drawnmenu::drawSubmenu(*this);
+    strideRule();
+    TimerRS->setEnabled(true);
+}
+
+} // namespace demo

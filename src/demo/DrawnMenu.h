@@ -43,16 +43,13 @@ MenuPick menuPick(const engine::StepRecord& r);
 // have, and all of them when it cannot be read, are empty.
 QStringList menuRecord(const MenuPick& pick, const QString& menuFile);
 
-// Draws the menu of the current step at the pointer, frames and aims at the picked entry and
-// starts TimerRM. Nothing while no demonstration runs.
-void openMenu(FrmYanShi& f);
-// Draws the sub-menu of the picked header beside the menu, frames and aims at the picked item and
-// starts TimerRS. Nothing while no demonstration runs.
-void openSubmenu(FrmYanShi& f);
-
-// The per-tick stride from the pointer to (TargetX, TargetY): a fifteenth of the distance along the
-// longer axis.
-void aimStride(FrmYanShi& f);
+// Draws the menu of the current step with its corner at the pointer, fits it on the form, and
+// frames and aims at the picked entry (TargetX, TargetY). The form's RightKeyMenu adds the stride
+// and starts TimerRM.
+void drawMenu(FrmYanShi& f);
+// Draws the sub-menu of the picked header beside the menu, and frames and aims at the picked item.
+// The form's RightKeySub adds the stride and starts TimerRS.
+void drawSubmenu(FrmYanShi& f);
 
 // The sub-menu arrow of a header: a black triangle pointing right, 4 x 7 pixels.
 QPixmap cascadeArrow();

@@ -173,6 +173,7 @@ public:
     int TabOriginY = 0;
     int ShownTabRow = 1;
     int ActionCode = 0; // number of the current ActionCode (a code that begins with a letter reads 0)
+    int MenuRecord = 0; // the record of the context-menu file that the drawn menu shows
 
     // Builds the scene of step DemoStepNo and aims the pointer at its target.
     void setData();

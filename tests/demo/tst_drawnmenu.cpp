@@ -1,7 +1,6 @@
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 
-#include "demo/DrawnMenu.h"
 #include "demo/FrmYanShi.h"
 #include "engine/Session.h"
 #include "forms/Form.h"
@@ -137,7 +136,7 @@ FrmYanShi& TestDrawnMenu::open(const QString& step, double x, double y) {
     d.PointerY = int(y);
     d.TargetX = kEarlierAimX;
     d.TargetY = kEarlierAimY;
-    demo::drawnmenu::openMenu(d);
+    d.RightKeyMenu();
     return d;
 }
 
@@ -394,7 +393,7 @@ void TestDrawnMenu::submenu() {
     d.TimerRM->setEnabled(false);
     d.PointerX = d.TargetX;
     d.PointerY = d.TargetY;
-    demo::drawnmenu::openSubmenu(d);
+    d.RightKeySub();
 
     QCOMPARE(d.LRightSub->Left(), d.LRightMMenu->Left() + d.LRightMMenu->Width() - 60);
     QCOMPARE(d.LRightSub->Top(), d.LRMJL[slot]->Top());
@@ -430,8 +429,8 @@ void TestDrawnMenu::nothingWithoutDemonstration() {
     m_fixture->setQuestion({menuStep(u"3120").str()});
     FrmYanShi& d = forms::form<FrmYanShi>();
     shell::gDemoRunning = false;
-    demo::drawnmenu::openMenu(d);
-    demo::drawnmenu::openSubmenu(d);
+    d.RightKeyMenu();
+    d.RightKeySub();
     QVERIFY(!d.LRightMMenu->Visible());
     QVERIFY(!d.LRightSub->Visible());
     QVERIFY(!d.TimerRM->Enabled());

@@ -1,0 +1,162 @@
+#include "DesktopFixture.h"
+#include "StepRecordBuilder.h"
+
+#include "demo/FrmYanShi.h"
+#include "engine/ActionCode.h"
+#include "engine/Session.h"
+#include "engine/StepRecord.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Shape.h"
+#include "forms/Timer.h"
+#include "forms/VirtualTime.h"
+#include "platform/TextFile.h"
+#include "shell/Globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+using demo::FrmYanShi;
+using forms::VirtualTime;
+using testsupport::DesktopFixture;
+using testsupport::StepRecordBuilder;
+
+namespace {
+
+constexpr qint64 kTick = 100;
+
+const QString kSolved = QStringLiteral("操作成功！");
+
+// What the drawn menus showed while a demonstration played.
+struct Seen {
+    int menuSteps = 0;    // steps on which the menu was drawn
+    int submenuSteps = 0; // steps on which the sub-menu was drawn as well
+    bool solved = false;
+    QStringList targets; // the caption the target frame lay on when the step ended
+};
+
+} // namespace
+
+// The demonstration of context-menu steps, played on the virtual time from the pointer's arrival at
+// the target area to the step's end: the drawn menu opens, the pointer goes to the entry and, for a
+// sub-menu's entry, on into the sub-menu.
+class TestDemoContextMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { VirtualTime::setEnabled(true); }
+    void init();
+    void cleanup();
+
+    void step_data();
+    void step();
+
+private:
+    // Plays question 1 of the bank until "操作成功！" or `limit` ms; with `fromMenu` the first step
+    // starts at the drawn menu, with the pointer on the target area's middle.
+    Seen play(const QStringList& records, qint64 limit, bool fromMenu = false);
+
+    std::unique_ptr<DesktopFixture> m_fixture;
+};
+
+void TestDemoContextMenus::init() {
+    m_fixture = std::make_unique<DesktopFixture>();
+    shell::gDemoRunning = true;
+}
+
+void TestDemoContextMenus::cleanup() {
+    if (forms::isLoaded<FrmYanShi>())
+        forms::form<FrmYanShi>().unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_fixture.reset();
+    shell::gDemoRunning = false;
+}
+
+Seen TestDemoContextMenus::play(const QStringList& records, qint64 limit, bool fromMenu) {
+    m_fixture->setQuestion(records, 0);
+    FrmYanShi& d = forms::form<FrmYanShi>();
+    d.show();
+    if (fromMenu) {
+        d.Timer2->setEnabled(false);
+        d.PointerX = int(d.Label1->Left() + d.Label1->Width() / 2);
+        d.PointerY = int(d.Label1->Top() + d.Label1->Height() / 2);
+        d.RightKeyMenu();
+    }
+    Seen seen;
+    int step = 0;
+    bool menu = false, submenu = false;
+    QString framed;
+    const auto stepEnded = [&] {
+        seen.menuSteps += menu;
+        seen.submenuSteps += submenu;
+        if (menu)
+            seen.targets += framed;
+        menu = submenu = false;
+    };
+    for (qint64 t = 0; t < limit && forms::isLoaded<FrmYanShi>(); t += kTick) {
+        if (d.DemoStepNo != step) {
+            stepEnded();
+            step = d.DemoStepNo;
+        }
+        if (d.LHelp->Caption() == kSolved) {
+            seen.solved = true;
+            break;
+        }
+        menu = menu || d.LRightMMenu->Visible();
+        submenu = submenu || d.LRightSub->Visible();
+        if (d.LRightMMenu->Visible()) {
+            // The caption under the target frame's middle.
+            const double y = d.Shape1->Top() + d.Shape1->Height() / 2;
+            QList<forms::Label*> labels;
+            for (auto* array : {&d.LRM2, &d.LRM4, &d.LRM6, &d.LRM9, &d.LRS})
+                for (int i = 0; i <= 9; ++i)
+                    labels += array->at(i);
+            for (int s : {1, 3, 5, 7, 8})
+                labels += d.LRMJL.at(s);
+            for (forms::Label* l : labels)
+                if (l && l->Visible() && l->Top() <= y && y <= l->Top() + l->Height() &&
+                    l->Left() >= d.Shape1->Left() && l->Left() <= d.Shape1->Left() + d.Shape1->Width())
+                    framed = l->Caption();
+        }
+        VirtualTime::advance(kTick);
+    }
+    stepEnded();
+    return seen;
+}
+
+// One step of each kind, on the fixture's own menu file, from the pointer's arrival at the target
+// area, followed by the question's end.
+void TestDemoContextMenus::step_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("submenu");
+    QTest::addColumn<QString>("picked");
+
+    QTest::newRow("an item of a plain list") << "3122" << false << "粘贴(&P)";
+    QTest::newRow("an item of a sub-menu") << "3112" << true << "快捷方式(&S)";
+}
+
+void TestDemoContextMenus::step() {
+    QFETCH(QString, code);
+    QFETCH(bool, submenu);
+    QFETCH(QString, picked);
+
+    QStringList lines(540, QStringLiteral("0"));
+    lines[1] = QStringLiteral("新建(&W)");
+    lines[2] = QStringLiteral("文件夹(&F)|-|快捷方式(&S)");
+    lines[3] = QStringLiteral("剪切(&T)|-|粘贴(&P)");
+    QVERIFY(platform::TextFile::writeWhole(QDir(m_fixture->bank().programFolder()).filePath("sMenu.sys"), lines));
+
+    const Seen seen = play({StepRecordBuilder().actionCode(code).target(3000, 3000, 900, 600).str(),
+                            StepRecordBuilder().actionCode(engine::ActionCode::kQuestionEnd).str()},
+                           10000, true);
+    QVERIFY(seen.solved);
+    QCOMPARE(seen.menuSteps, 1);
+    QCOMPARE(seen.submenuSteps, submenu ? 1 : 0);
+    QCOMPARE(seen.targets, QStringList{picked});
+}
+
+QTEST_MAIN(TestDemoContextMenus)
+#include "tst_democontextmenus.moc"
