@@ -10,11 +10,9 @@
 #include "forms/Shape.h"
 #include "forms/Timer.h"
 #include "forms/VirtualTime.h"
-#include "platform/TextFile.h"
 #include "shell/Globals.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -143,11 +141,10 @@ void TestDemoContextMenus::step() {
     QFETCH(bool, submenu);
     QFETCH(QString, picked);
 
-    QStringList lines(540, QStringLiteral("0"));
-    lines[1] = QStringLiteral("新建(&W)");
-    lines[2] = QStringLiteral("文件夹(&F)|-|快捷方式(&S)");
-    lines[3] = QStringLiteral("剪切(&T)|-|粘贴(&P)");
-    QVERIFY(platform::TextFile::writeWhole(QDir(m_fixture->bank().programFolder()).filePath("sMenu.sys"), lines));
+    QVERIFY(m_fixture->bank().writeContextMenus(
+        {{{1, 1},
+          testsupport::SessionFixture::contextMenuRecord(
+              {{2, "新建(&W)"}, {3, "文件夹(&F)|-|快捷方式(&S)"}, {4, "剪切(&T)|-|粘贴(&P)"}})}}));
 
     const Seen seen = play({StepRecordBuilder().actionCode(code).target(3000, 3000, 900, 600).str(),
                             StepRecordBuilder().actionCode(engine::ActionCode::kQuestionEnd).str()},

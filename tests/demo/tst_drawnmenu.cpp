@@ -11,7 +11,6 @@
 #include "forms/Timer.h"
 #include "forms/VirtualTime.h"
 #include "platform/Text.h"
-#include "platform/TextFile.h"
 #include "shell/Globals.h"
 
 #include <QCoreApplication>
@@ -26,12 +25,8 @@ using testsupport::StepRecordBuilder;
 
 namespace {
 
-// A record of fifteen lines from the ones given; "0" for the rest.
 QStringList record(const QHash<int, QString>& lines) {
-    QStringList r;
-    for (int n = 1; n <= 15; ++n)
-        r += lines.value(n, QStringLiteral("0"));
-    return r;
+    return testsupport::SessionFixture::contextMenuRecord(lines);
 }
 
 // The context-menu file of these tests, by (group, record); every other line "0".
@@ -92,7 +87,6 @@ private slots:
     void nothingWithoutDemonstration();
 
 private:
-    void writeMenuFile(const QHash<QPair<int, int>, QStringList>& records);
     // The demonstration on the one-step question `step`, the pointer at (x, y), the menu opened.
     FrmYanShi& open(const QString& step, double x, double y);
     // The shown parts of the menu, from its corner: "name=caption@dx,dy" for captions, "name@-dx,dy"
@@ -106,7 +100,7 @@ private:
 void TestDrawnMenu::init() {
     m_fixture = std::make_unique<DesktopFixture>();
     shell::gDemoRunning = true;
-    writeMenuFile(menus());
+    QVERIFY(m_fixture->bank().writeContextMenus(menus()));
 }
 
 void TestDrawnMenu::cleanup() {
@@ -117,14 +111,6 @@ void TestDrawnMenu::cleanup() {
     shell::gDemoRunning = false;
     shell::gScaleX = 1;
     shell::gScaleY = 1;
-}
-
-void TestDrawnMenu::writeMenuFile(const QHash<QPair<int, int>, QStringList>& records) {
-    QStringList lines(540, QStringLiteral("0"));
-    for (auto it = records.begin(); it != records.end(); ++it)
-        for (int i = 0; i < 15; ++i)
-            lines[(it.key().first - 1) * 135 + (it.key().second - 1) * 15 + i] = it.value().value(i);
-    QVERIFY(platform::TextFile::writeWhole(QDir(m_fixture->bank().programFolder()).filePath("sMenu.sys"), lines));
 }
 
 FrmYanShi& TestDrawnMenu::open(const QString& step, double x, double y) {

@@ -8,10 +8,8 @@
 #include "engine/Session.h"
 #include "forms/Label.h"
 #include "forms/Menu.h"
-#include "platform/TextFile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QTest>
 
@@ -26,10 +24,7 @@ namespace {
 // A record of fifteen lines from the nine that matter: headers (lines 2, 5, 8, 11, 13), their
 // entries (3, 6, 9, 12, 14) and the top-level lists (4, 7, 10, 15); "0" for the rest.
 QStringList record(const QHash<int, QString>& lines) {
-    QStringList r;
-    for (int n = 1; n <= 15; ++n)
-        r += lines.value(n, QStringLiteral("0"));
-    return r;
+    return testsupport::SessionFixture::contextMenuRecord(lines);
 }
 
 // The menu as it would show, element by element.
@@ -80,11 +75,7 @@ void TestSystemMenu::init() {
 }
 
 void TestSystemMenu::writeMenuFile(const QHash<QPair<int, int>, QStringList>& records) {
-    QStringList lines(540, QStringLiteral("0"));
-    for (auto it = records.begin(); it != records.end(); ++it)
-        for (int i = 0; i < 15; ++i)
-            lines[(it.key().first - 1) * 135 + (it.key().second - 1) * 15 + i] = it.value().value(i);
-    QVERIFY(platform::TextFile::writeWhole(QDir(m_fixture->bank().programFolder()).filePath("sMenu.sys"), lines));
+    QVERIFY(m_fixture->bank().writeContextMenus(records));
 }
 
 FrmMain& TestSystemMenu::onStep(const QString& record, int menuRecord) {

@@ -85,6 +85,23 @@ void SessionFixture::setTextsNumbered(const QStringList& texts) {
 void SessionFixture::setStyleTable(const QStringList& lines) {
     writeBankLines(QStringLiteral("288905"), lines);
 }
+bool SessionFixture::writeContextMenus(const QHash<QPair<int, int>, QStringList>& records) {
+    constexpr int kRecordLines = 15;
+    constexpr int kGroupLines = 9 * kRecordLines;
+    QStringList lines(4 * kGroupLines, QStringLiteral("0"));
+    for (auto it = records.begin(); it != records.end(); ++it)
+        for (int i = 0; i < kRecordLines; ++i)
+            lines[(it.key().first - 1) * kGroupLines + (it.key().second - 1) * kRecordLines + i] = it.value().value(i);
+    return platform::TextFile::writeWhole(QDir(programFolder()).filePath(QStringLiteral("sMenu.sys")), lines);
+}
+
+QStringList SessionFixture::contextMenuRecord(const QHash<int, QString>& lines) {
+    QStringList r;
+    for (int n = 1; n <= 15; ++n)
+        r += lines.value(n, QStringLiteral("0"));
+    return r;
+}
+
 void SessionFixture::setTabLayouts(const QStringList& lines) {
     writeBankLines(QStringLiteral("288906"), lines);
 }

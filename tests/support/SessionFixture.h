@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -39,6 +41,12 @@ public:
     void setTextsNumbered(const QStringList& texts);
     void setStyleTable(const QStringList& lines);
     void setTabLayouts(const QStringList& lines);
+
+    // The context-menu file "sMenu.sys" of the program folder: the records given by (group, record),
+    // fifteen lines each, and "0" on every other line of its four groups of nine records.
+    bool writeContextMenus(const QHash<QPair<int, int>, QStringList>& records);
+    // A record of fifteen lines from the ones given by number (1 to 15); "0" for the rest.
+    static QStringList contextMenuRecord(const QHash<int, QString>& lines);
 
     void writePicture(const QString& id, const QImage& image);         // bank/id.mxy
     void writeChromePicture(const QString& name, const QImage& image); // examdata/name.mxy
