@@ -1,8 +1,11 @@
 #include "DesktopFixture.h"
+#include "SampleQuestions.h"
 #include "StepRecordBuilder.h"
+#include "TestSupport.h"
 
 #include "demo/FrmYanShi.h"
 #include "engine/ActionCode.h"
+#include "engine/ContextMenuFile.h"
 #include "engine/Session.h"
 #include "engine/StepRecord.h"
 #include "forms/Form.h"
@@ -26,7 +29,29 @@ namespace {
 
 constexpr qint64 kTick = 100;
 
+// Longer than any sample question's demonstration takes.
+constexpr qint64 kLongest = 120000;
+
 const QString kSolved = QStringLiteral("操作成功！");
+
+bool isContextMenuStep(const QString& record) {
+    return engine::StepRecord(record).actionKind() == engine::ActionKind::MenuCode;
+}
+
+// The entry that a context-menu step's code names, read from the context-menu file: the item of
+// the named list, or of the named header's sub-menu.
+QString pickedEntry(const QString& menuFile, const QString& record) {
+    using engine::ContextMenuFile;
+    const engine::StepRecord r(record);
+    const int code = r.menuCodeForItems().value_or(0);
+    const auto lines =
+        ContextMenuFile::record(menuFile, ContextMenuFile::groupOf(code, r.actionCode()), code / 100 % 10);
+    const ContextMenuFile::Slot* slot = ContextMenuFile::slot(r.actionCode().mid(2, 1).toInt());
+    if (!lines || !slot)
+        return QStringLiteral("<no entry>");
+    const QString line = lines->value((slot->isSubmenu() ? slot->subLine : slot->line) - 1);
+    return ContextMenuFile::entries(line).value(r.actionCode().mid(3, 1).toInt());
+}
 
 // What the drawn menus showed while a demonstration played.
 struct Seen {
@@ -51,11 +76,12 @@ private slots:
 
     void step_data();
     void step();
+    void sampleQuestions_data();
+    void sampleQuestions();
 
 private:
-    // Plays question 1 of the bank until "操作成功！" or `limit` ms; with `fromMenu` the first step
-    // starts at the drawn menu, with the pointer on the target area's middle.
-    Seen play(const QStringList& records, qint64 limit, bool fromMenu = false);
+    // Plays question 1 of the bank until "操作成功！" or `limit` ms.
+    Seen play(const QStringList& records, qint64 limit);
 
     std::unique_ptr<DesktopFixture> m_fixture;
 };
@@ -73,16 +99,10 @@ void TestDemoContextMenus::cleanup() {
     shell::gDemoRunning = false;
 }
 
-Seen TestDemoContextMenus::play(const QStringList& records, qint64 limit, bool fromMenu) {
+Seen TestDemoContextMenus::play(const QStringList& records, qint64 limit) {
     m_fixture->setQuestion(records, 0);
     FrmYanShi& d = forms::form<FrmYanShi>();
     d.show();
-    if (fromMenu) {
-        d.Timer2->setEnabled(false);
-        d.PointerX = int(d.Label1->Left() + d.Label1->Width() / 2);
-        d.PointerY = int(d.Label1->Top() + d.Label1->Height() / 2);
-        d.RightKeyMenu();
-    }
     Seen seen;
     int step = 0;
     bool menu = false, submenu = false;
@@ -125,8 +145,7 @@ Seen TestDemoContextMenus::play(const QStringList& records, qint64 limit, bool f
     return seen;
 }
 
-// One step of each kind, on the fixture's own menu file, from the pointer's arrival at the target
-// area, followed by the question's end.
+// One step of each kind, on the fixture's own menu file, followed by the question's end.
 void TestDemoContextMenus::step_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("submenu");
@@ -148,11 +167,42 @@ void TestDemoContextMenus::step() {
 
     const Seen seen = play({StepRecordBuilder().actionCode(code).target(3000, 3000, 900, 600).str(),
                             StepRecordBuilder().actionCode(engine::ActionCode::kQuestionEnd).str()},
-                           10000, true);
+                           10000);
     QVERIFY(seen.solved);
     QCOMPARE(seen.menuSteps, 1);
     QCOMPARE(seen.submenuSteps, submenu ? 1 : 0);
     QCOMPARE(seen.targets, QStringList{picked});
+}
+
+// Every sample question with a context-menu step is demonstrated to its end, with the drawn menu
+// on each such step and the pointer's last move on the entry the step's code names.
+void TestDemoContextMenus::sampleQuestions_data() {
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("picks");
+    const QString menuFile = testsupport::sampleAppDir() + QStringLiteral("/sMenu.sys");
+    int rows = 0;
+    for (const testsupport::SampleQuestion& q : testsupport::sampleQuestions()) {
+        QStringList picks;
+        for (const QString& record : q.records)
+            if (isContextMenuStep(record))
+                picks += pickedEntry(menuFile, record);
+        if (picks.isEmpty())
+            continue;
+        QTest::addRow("unit %d question %d", q.unit, q.number) << q.records << picks;
+        ++rows;
+    }
+    QVERIFY2(rows > 0, "the sample holds no context-menu question");
+}
+
+void TestDemoContextMenus::sampleQuestions() {
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, picks);
+
+    QVERIFY(m_fixture->bank().copySampleProgram());
+    const Seen seen = play(records, kLongest);
+    QVERIFY(seen.solved);
+    QCOMPARE(seen.menuSteps, int(picks.size()));
+    QCOMPARE(seen.targets, picks);
 }
 
 QTEST_MAIN(TestDemoContextMenus)

@@ -226,7 +226,7 @@ void TestDemoPlayer::arrivals_data() {
     row("context menu: a yellow ring", {centredAt(B().actionCode(u"3101"), 1000, 2000).str()}, 100,
         {"step=1", "ring=yellow"});
     row("context menu: the menu on arrival", {near("3101").str(), keyStep(2), keyStep(3), keyStep(4), keyStep(5)}, 100,
-        {"step=2"});
+        {"step=1", "LRightMMenu.visible=1", "TimerRM=1"});
     // Its aim keeps the target before, the form's first: the corner.
     row("a code of no family finishes the step", {near("8010").str(), keyStep(2), keyStep(3), keyStep(4), keyStep(5)},
         1600, {"step=2"});
@@ -312,6 +312,10 @@ void TestDemoPlayer::arrivals() {
             got = QString::number(demo.PicStart->Visible());
         else if (key == u"TimerStart")
             got = QString::number(demo.TimerStart->Enabled());
+        else if (key == u"TimerRM")
+            got = QString::number(demo.TimerRM->Enabled());
+        else if (key == u"LRightMMenu.visible")
+            got = QString::number(demo.LRightMMenu->Visible());
         else if (key == u"Label1.size")
             got = QStringLiteral("%1x%2").arg(demo.Label1->Width()).arg(demo.Label1->Height());
         else if (key == u"Image5.centreY")
@@ -422,7 +426,10 @@ void TestDemoPlayer::contextMenuArrival() {
     demo.TimerRM->setEnabled(true);
     VirtualTime::advance(100);
     QVERIFY(!demo.TimerRM->Enabled());
-    QCOMPARE(demo.DemoStepNo, 2);
+    // A list's entry finishes the step; any other opens the sub-menu, whose move then begins.
+    QCOMPARE(demo.DemoStepNo, ring ? 2 : 1);
+    QCOMPARE(demo.TimerRS->Enabled(), !ring);
+    QCOMPARE(demo.LRightSub->Visible(), !ring);
     QCOMPARE(demo.Shape5->Left() == demo.PointerX - 180, ring);
 }
 
