@@ -130,7 +130,8 @@ void paintIcon(QPainter& p, const QRectF& r, Icon icon) {
         p.drawEllipse(QRectF(r.left() + w * 0.7, r.top() + h * 0.45, w * 0.18, h * 0.18));
         break;
     case Icon::Documents:
-        pageShape(p, QRectF(r.left(), r.top() - h * 0.1, w, h * 0.8));
+        // The sheet stands out of the folder but stays inside the icon's square, which clips it.
+        pageShape(p, QRectF(r.left(), r.top(), w, h * 0.75));
         folderShape(p, r, yellow, yellowDark);
         break;
     case Icon::Pictures:
