@@ -17,6 +17,7 @@
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
+#include "forms/Twips.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "session/FrmTm.h"
@@ -426,6 +427,10 @@ void FrmYanShi::formLoad() {
     ImgLogo->setCaption(note);
     const double noteLines = double(note.size() / kNoteCharsPerLine + 1);
     ImgLogo->move(9420 * gScaleX, 7620 * gScaleY, 2535 * gScaleX, (noteLines * kNoteLineHeight + 15) * gScaleY);
+    // The rule counts lines of the 12-pixel system font; a font that sets its lines wider apart, or
+    // wraps a line earlier, would lose the note's last lines, so the note grows down to its whole text.
+    if (const int needed = ImgLogo->wrappedTextHeight(); needed > ImgLogo->height())
+        ImgLogo->setHeight(forms::pixelsToTwips(needed));
 
     StyleTable = engine::StyleTable::load(shell::gDataPath + QStringLiteral("288905.mxy"));
     TabLayouts = engine::TabLayouts::load(shell::gDataPath + QStringLiteral("288906.mxy"));

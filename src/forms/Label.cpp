@@ -69,6 +69,14 @@ int Label::textFlags() const {
     return horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
+int Label::wrappedTextHeight() const {
+    const QFontMetrics metrics(font());
+    const int border = m_borderStyle == 1 ? 2 : 0;
+    const int width = std::max(1, this->width() - border);
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), textFlags(), displayText(m_caption));
+    return std::max(box.height(), metrics.height()) + border;
+}
+
 void Label::fitToText() {
     if (!m_autoSize)
         return;
@@ -76,9 +84,7 @@ void Label::fitToText() {
     const QString text = displayText(m_caption);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
-        const int width = std::max(1, this->width() - border);
-        const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), textFlags(), text);
-        setSizeFromPixels(this->width(), std::max(box.height(), metrics.height()) + border);
+        setSizeFromPixels(this->width(), wrappedTextHeight());
     } else {
         const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20),
                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);

@@ -29,6 +29,8 @@ public:
     void setWordWrap(bool on);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style); // 0 none, 1 a single dark line
+    // The height in pixels that the caption needs, wrapped at the label's width as it is drawn.
+    int wrappedTextHeight() const;
 
     void copyFrom(const Control& other) override;
     using Control::move;

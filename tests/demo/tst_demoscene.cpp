@@ -328,7 +328,7 @@ void TestDemoScene::setUp_data() {
     const QString thirteen(13, u'题');
     QTest::newRow("scale 1, empty note") << 1.0 << QString()
                                          << QStringList{"form.size=12000x9000",
-                                                        "ImgLogo.rect=9420,7620 2535x195",
+                                                        "ImgLogo.left=9420", "ImgLogo.top=7620", "ImgLogo.width=2535",
                                                         "LblZHU69.rect=0,0 12000x8490",
                                                         "LblZHU11.rect=30,750 1185x570",
                                                         "LblZHU24.left=14370",
@@ -343,11 +343,15 @@ void TestDemoScene::setUp_data() {
                                                         "PicStart.top=1380",
                                                         "LHelp.font=11/1/0/0/宋体",
                                                         "gSessionMode=1"};
-    QTest::newRow("13 characters, one line") << 1.0 << thirteen << QStringList{"ImgLogo.height=195"};
-    QTest::newRow("14 characters, two lines") << 1.0 << thirteen + u'x' << QStringList{"ImgLogo.height=375"};
-    QTest::newRow("27 characters, two lines") << 1.0 << QString(27, u'x') << QStringList{"ImgLogo.height=375"};
+    // One line of 195 twips is a pixel short of this font's line, so it grows by that pixel; longer
+    // notes keep the rule's heights where their text fits them (narrow letters).
+    QTest::newRow("13 characters, one line") << 1.0 << thirteen << QStringList{};
+    QTest::newRow("14 characters, two lines") << 1.0 << QString(14, u'i') << QStringList{"ImgLogo.height=375"};
+    QTest::newRow("27 characters, two lines") << 1.0 << QString(27, u'i') << QStringList{"ImgLogo.height=375"};
     QTest::newRow("28 characters, three lines, blanks trimmed")
-        << 1.0 << QStringLiteral("  ") + QString(28, u'x') + QStringLiteral("  ") << QStringList{"ImgLogo.height=555"};
+        << 1.0 << QStringLiteral("  ") + QString(28, u'i') + QStringLiteral("  ") << QStringList{"ImgLogo.height=555"};
+    // Wide characters set closer than this font's lines: the note grows to its whole text.
+    QTest::newRow("a long note in wide characters") << 1.0 << QString(40, u'题') << QStringList{};
     QTest::newRow("120 dots per inch") << 0.8 << QString()
                                        << QStringList{"form.size=9600x7200", "LHelp.font=8.8/1/0/0/宋体",
                                                       "LblZHU11.rect=24,600 948x456"};
@@ -368,6 +372,8 @@ void TestDemoScene::setUp() {
     compare(expected);
     QCOMPARE(demo.ImgLogo->Caption(), platform::trimSpaces(note));
     QCOMPARE(demo.ImgLogo->FontSize(), 9.0);
+    // Whatever the rule gives, the note shows its whole text.
+    QVERIFY(demo.ImgLogo->height() >= demo.ImgLogo->wrappedTextHeight());
     session::gBarMayUnload = true;
     bar.unload();
     testsupport::resetBarState();
