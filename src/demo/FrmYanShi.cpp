@@ -539,13 +539,13 @@ void FrmYanShi::setData() {
     sceneStage([&s, &r] { s.targetPointer(r); });
     sceneStage([&s, &r] { s.toolbarPicture(r); });
     sceneStage([this, &r] { windowView(r); });
-    sceneStage([this, &s, &r] { s.menuBarAndPanes(r, MenuCSH, HuiRenwuCSH); });
+    sceneStage([this, &s, &r] {
+        s.menuBarAndPanes(
+            r, [this] { MenuCSH(); }, [this] { HuiRenwuCSH(); });
+    });
     sceneStage([this, &r] { menuPath(r); });
     sceneStage([&s] { s.hintLineBreaks(); });
-    sceneStage([this] {
-        if (CtrlCSH)
-            CtrlCSH();
-    });
+    sceneStage([this] { CtrlCSH(); });
     sceneStage([this] { CSH(); });
     sceneStage([this] { ToolCSH(); });
     sceneStage([this] { MuBiaoWei(); });
@@ -615,7 +615,7 @@ void FrmYanShi::cellEditBar(const StepRecord& r) {
 
 void FrmYanShi::windowView(const StepRecord& r) {
     PicMyPc->setVisible(r.viewCodeFirst() == u'P');
-    if (r.viewCodeFirst() == u'N' && CtrlCSH)
+    if (r.viewCodeFirst() == u'N')
         CtrlCSH();
 }
 

@@ -207,11 +207,11 @@ public:
     void RightKeyMenu();
     void RightKeySub();
 
-    // The hot-spot layouts of the menu bar, task pane and control panel, per step. They are the
-    // demonstration menus' own; until those are built they place nothing.
-    std::function<void()> MenuCSH;
-    std::function<void()> HuiRenwuCSH;
-    std::function<void()> CtrlCSH;
+    // The hot-spot layouts of the menu bar, task pane and control panel, per step: the desktop's
+    // tables, moved by the panel's place, as the hot spots lie on the form.
+    void MenuCSH();
+    void HuiRenwuCSH();
+    void CtrlCSH();
 
 protected:
     void formLoad() override;

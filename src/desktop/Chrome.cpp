@@ -65,6 +65,10 @@ QPixmap chrome(const QString& name) {
     return forms::loadPicture(path).value_or(QPixmap());
 }
 
+Rect rectOf(const forms::Control* c) {
+    return {c->Left(), c->Top(), c->Width(), c->Height()};
+}
+
 void placeAt(forms::Control* c, const Rect& r) {
     if (c)
         c->move(float(r.left * gScaleX), float(r.top * gScaleY), float(r.width * gScaleX), float(r.height * gScaleY));
@@ -284,10 +288,9 @@ void ToolCSH() {
 void MenuCSH() {
     FrmMain& m = desk();
     const StepRecord r = record();
-    m.PicMenu->move(float(layout::kMenuPanel.left * gScaleX), float(layout::kMenuPanel.top * gScaleY));
-    if (r.at(StepRecord::kMenuBarPosMark) == u'W')
-        m.PicMenu->move(float(r.value(StepRecord::kMenuBarLeft) * gScaleX),
-                        float(r.value(StepRecord::kMenuBarTop) * gScaleY));
+    const layout::PanelPlace bar = layout::menuBarPlace(
+        r.at(StepRecord::kMenuBarPosMark), r.value(StepRecord::kMenuBarLeft), r.value(StepRecord::kMenuBarTop));
+    m.PicMenu->move(float(bar.left * gScaleX), float(bar.top * gScaleY));
     const auto spots = layout::menuBarLayout(r.menuBarCode(), gScaleX, gScaleY);
     if (!spots)
         return;
@@ -546,20 +549,14 @@ void Lbl1J_Click(int n) {
     const QString sub = submenu();
     if (layout::inCascadeList(sub)) {
         m.Pic2J->setPicture(chrome(layout::submenuPicture(sub)));
-        m.Pic2J->setLeft(
-            float(m.Pic1J->Left() + m.Pic1J->Width() - layout::cascadeOverlap(m.SelectedElement, sub) * gScaleX));
-        m.Pic2J->setTop(float(m.Pic1J->Top() + item->Top()));
+        // The items lie inside their panels: the picked one's place on the form is the panel's plus its own.
+        const layout::PanelPlace at = layout::level2Place(m.SelectedElement, sub, rectOf(m.Pic1J),
+                                                          {0, m.Pic1J->Top() + item->Top(), 0, item->Height()},
+                                                          m.Pic2J->Width(), m.Pic2J->Height(), gScaleX, gScaleY);
+        m.Pic2J->move(at.left, at.top);
         m.Pic2J->setVisible(true);
         Tool2JCSH();
     }
-    if (sub == u"8401" || sub == u"8408") // these end level with the bottom of their item
-        m.Pic2J->setTop(float(m.Pic1J->Top() + item->Top() + item->Height() - m.Pic2J->Height()));
-    if (sub == u"8410")
-        m.Pic2J->setTop(m.Pic1J->Top());
-    if (float(m.Pic2J->Top() + m.Pic2J->Height()) > float(layout::kLevel2Bottom * gScaleY))
-        m.Pic2J->setTop(float(layout::kLevel2Bottom * gScaleY - m.Pic2J->Height()));
-    if (float(m.Pic2J->Left() + m.Pic2J->Width()) > float(layout::kLevel2Right * gScaleX))
-        m.Pic2J->setLeft(float(m.Pic1J->Left() - m.Pic2J->Width() + 15 * gScaleX));
 
     const auto read = stepSlots();
     testSlots(read, [&m](const StepSlot& s) {
@@ -580,8 +577,9 @@ void Lbl2J_Click(int n) {
     p.SelectedItem2 = n;
     if (m.SelectedElement == u"84" && m.SelectedItem1 == 10 && n <= 4) {
         m.Pic3J->setPicture(chrome(layout::level3Picture(n)));
-        m.Pic3J->setLeft(float(m.Pic2J->Left() + m.Pic2J->Width() - 15 * gScaleX));
-        m.Pic3J->setTop(float(m.Pic2J->Top() + item->Top()));
+        const layout::PanelPlace at =
+            layout::level3Place(rectOf(m.Pic2J), {0, m.Pic2J->Top() + item->Top(), 0, item->Height()}, gScaleX);
+        m.Pic3J->move(at.left, at.top);
         m.Pic3J->setVisible(true);
         Tool3JCSH();
         return;

@@ -205,6 +205,10 @@ std::optional<Rect> fixedHotSpot(int i) {
     return std::nullopt;
 }
 
+PanelPlace menuBarPlace(QChar mark, double left, double top) {
+    return mark == u'W' ? PanelPlace{left, top} : kMenuPanel;
+}
+
 const MenuBarRow* menuBarRow(QChar code) {
     for (const MenuBarRow& r : kMenuBars)
         if (r.code == code)
@@ -265,7 +269,7 @@ std::vector<double> groupTops(QStringView groups, int pitch, int level, double s
     return {rows.begin() + 1, rows.begin() + 1 + n};
 }
 
-std::vector<Rect> level1Layout(QStringView element, double sx, double sy) {
+std::vector<Rect> level1Layout(QStringView element, double sx, double sy, const PopupWidths& widths) {
     std::vector<Rect> items;
     if (const PopupRow* row = level1Row(element)) {
         for (double top : groupTops(row->groups, row->pitch, 1, sy))
@@ -289,7 +293,7 @@ std::vector<Rect> level1Layout(QStringView element, double sx, double sy) {
             items.push_back({float(45 * sx), float(top * sy), float(2550 * sx), float(270 * sy)});
         }
     } else if (element == u"S5" || element == u"S6") {
-        const double width = element == u"S6" ? 10215 : 2025;
+        const double width = element == u"S6" ? widths.wideIconList : 2025;
         for (int k = 1; k <= 14; ++k) {
             double left = 360;
             if (k <= 2)
@@ -306,7 +310,7 @@ std::vector<Rect> level1Layout(QStringView element, double sx, double sy) {
     return items;
 }
 
-std::vector<Rect> level2Layout(QStringView submenu, double sx, double sy) {
+std::vector<Rect> level2Layout(QStringView submenu, double sx, double sy, const PopupWidths& widths) {
     std::vector<Rect> items;
     if (const PopupRow* row = level2Row(submenu)) {
         const bool shifted = codeIn(kLevel2[1].codes, submenu); // the "A110" row sits 15 lower
@@ -317,14 +321,15 @@ std::vector<Rect> level2Layout(QStringView submenu, double sx, double sy) {
     }
     if (submenu == u"8401" || submenu == u"8408" || submenu == u"8409" || submenu == u"8410")
         for (int k = 1; k <= 15; ++k)
-            items.push_back({float(90 * sx), float((k - 1) * 345 * sy), float(3675 * sx), float(345 * sy)});
+            items.push_back(
+                {float(90 * sx), float((k - 1) * 345 * sy), float(widths.startCascade * sx), float(345 * sy)});
     return items;
 }
 
-std::vector<Rect> level3Layout(double sx, double sy) {
+std::vector<Rect> level3Layout(double sx, double sy, const PopupWidths& widths) {
     std::vector<Rect> items;
     for (int k = 1; k <= kLevel3Items; ++k)
-        items.push_back({float(90 * sx), float((k - 1) * 345 * sy), float(2595 * sx), float(345 * sy)});
+        items.push_back({float(90 * sx), float((k - 1) * 345 * sy), float(widths.level3 * sx), float(345 * sy)});
     return items;
 }
 
@@ -390,6 +395,25 @@ QString pressedPicture(QStringView element) {
 }
 QString selectedPicture(QStringView element) {
     return element.toString() + QStringLiteral("0099");
+}
+
+PanelPlace level2Place(QStringView element, QStringView submenu, const Rect& level1, const Rect& item, double width,
+                       double height, double sx, double sy) {
+    double left = float(level1.left + level1.width - cascadeOverlap(element, submenu) * sx);
+    double top = float(item.top);
+    if (submenu == u"8401" || submenu == u"8408")
+        top = float(item.top + item.height - height);
+    if (submenu == u"8410")
+        top = float(level1.top);
+    if (float(top + height) > float(kLevel2Bottom * sy))
+        top = float(kLevel2Bottom * sy - height);
+    if (float(left + width) > float(kLevel2Right * sx))
+        left = float(level1.left - width + 15 * sx);
+    return {left, top};
+}
+
+PanelPlace level3Place(const Rect& level2, const Rect& item, double sx) {
+    return {float(level2.left + level2.width - 15 * sx), float(item.top)};
 }
 
 double keepInsideStrict(double pos, double size, double limit) {

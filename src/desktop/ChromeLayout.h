@@ -57,6 +57,8 @@ inline constexpr PanelPlace kMyPcPanel{3150, 1680};
 inline constexpr PanelPlace kCtrlPanel{0, 1680};
 inline constexpr Rect kStartButton{0, 8520, 1455, 495};
 inline constexpr PanelPlace kMenuPanel{15, 405};
+// Where the menu bar lies: a step's "W" mark places it at its own Left and Top, design twips.
+PanelPlace menuBarPlace(QChar mark, double left, double top);
 // Where the Start menu's two cascades open (level 1 of "84" and "80").
 inline constexpr PanelPlace kAllProgramsPopup{2160, 2565};
 inline constexpr PanelPlace kRecentPopup{5535, 2890};
@@ -101,10 +103,23 @@ int groupItems(QStringView groups, int level);
 // Tops of items 1 to n, whole twips after every step, as the row placement computes them.
 std::vector<double> groupTops(QStringView groups, int pitch, int level, double scaleY);
 
-// The placed items of a pop-up, scaled; an empty list leaves every item parked.
-std::vector<Rect> level1Layout(QStringView element, double scaleX, double scaleY);
-std::vector<Rect> level2Layout(QStringView submenu, double scaleX, double scaleY);
-std::vector<Rect> level3Layout(double scaleX, double scaleY);
+// The item widths in which the two forms' pop-ups differ (design twips): the demonstration draws the
+// wide icon list and the Start menu's cascades narrower than the desktop does.
+struct PopupWidths {
+    int wideIconList; // level 1 of "S6"
+    int startCascade; // level 2 under "8401", "8408", "8409" and "8410"
+    int level3;
+};
+inline constexpr PopupWidths kDesktopPopups{10215, 3675, 2595};
+inline constexpr PopupWidths kDemonstrationPopups{9600, 2400, 1980};
+
+// The placed items of a pop-up, scaled and relative to its panel; an empty list leaves every item
+// parked.
+std::vector<Rect> level1Layout(QStringView element, double scaleX, double scaleY,
+                               const PopupWidths& widths = kDesktopPopups);
+std::vector<Rect> level2Layout(QStringView submenu, double scaleX, double scaleY,
+                               const PopupWidths& widths = kDesktopPopups);
+std::vector<Rect> level3Layout(double scaleX, double scaleY, const PopupWidths& widths = kDesktopPopups);
 
 // SubmenuCode: the element and the level-1 item in two digits.
 QString submenuCode(QStringView element, int item1);
@@ -128,6 +143,16 @@ QString selectedPicture(QStringView element);
 // Level 2 is lifted to end at this line and opens to the left past this edge (design twips).
 inline constexpr double kLevel2Bottom = 8820;
 inline constexpr double kLevel2Right = 11850;
+
+// Where the level-2 pop-up of `submenu` (width x height twips) opens beside the level-1 panel, given
+// the panel's and the picked item's rectangles in the same coordinates: over the panel's right edge,
+// level with the item; the Start menu's cascades level with the item's bottom ("8401", "8408") or the
+// panel's top ("8410"); lifted to end at the bottom line, opened to the left past the right edge.
+PanelPlace level2Place(QStringView element, QStringView submenu, const Rect& level1, const Rect& item, double width,
+                       double height, double scaleX, double scaleY);
+// Where the level-3 pop-up opens: 15 design twips inside the level-2 panel's right edge, level with
+// the picked level-2 item.
+PanelPlace level3Place(const Rect& level2, const Rect& item, double scaleX);
 
 // Keep-inside of a pop-up at `pos` of size `size` against `limit`. The hot-spot pop-ups move only
 // past the limit (">"); the panel pop-ups already when they reach it (">=").
