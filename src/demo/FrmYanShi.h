@@ -206,6 +206,12 @@ public:
     void Click3J(int item);
     void RightKeyMenu();
     void RightKeySub();
+    // The layouts of pop-up levels 1 to 3 on a menu path: the level's items from the desktop's tables
+    // in the demonstration's widths, moved by the level's panel, then the pointer sent to the path's
+    // item on the level's timer. False when the path's item is not among the items laid out.
+    bool Tool1JCSH();
+    bool Tool2JCSH();
+    bool Tool3JCSH();
 
     // The hot-spot layouts of the menu bar, task pane and control panel, per step: the desktop's
     // tables, moved by the panel's place, as the hot spots lie on the form.
@@ -266,6 +272,14 @@ private:
     void startMenuTick();
     void flashTick();
     void waitTick();
+
+    // The menu path's parts.
+    static int pathHotSpot(const QString& element);
+    void pressTitle(int n, const engine::StepRecord& r);
+    bool walkTo(forms::ControlArray<forms::Label>& items, int item, int laidOut, forms::Timer* timer);
+    void showChrome(forms::Image* image, const QString& name);
+    void finishPath();
+    void endWalk();
 
     std::unique_ptr<engine::Scene> m_scene;
     bool m_text1Italic = false;
