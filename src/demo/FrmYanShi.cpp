@@ -480,15 +480,9 @@ void FrmYanShi::placeWindow() {
 
 // The hot spots lie on the form: their place in the panel, scaled, plus the panel's place.
 void FrmYanShi::layHotSpots(int first, int last, const forms::Control* panel) {
-    for (int i = first; i <= last; ++i) {
-        const auto r = desktop::layout::fixedHotSpot(i);
-        forms::Label* spot = LblZHU[i];
-        if (!r || !spot)
-            continue;
-        spot->move(r->left * gScaleX, r->top * gScaleY, r->width * gScaleX, r->height * gScaleY);
-        if (panel)
-            spot->move(spot->Left() + panel->Left(), spot->Top() + panel->Top());
-    }
+    for (int i = first; i <= last; ++i)
+        if (const auto r = desktop::layout::fixedHotSpot(i, desktop::layout::HotSpotForm::Demonstration))
+            placeHotSpot(i, *r, panel ? panel->Left() : 0, panel ? panel->Top() : 0);
 }
 
 void FrmYanShi::layOutFixedHotSpots() {
@@ -503,10 +497,8 @@ void FrmYanShi::layOutFixedHotSpots() {
 
     layHotSpots(11, 25, PicTool);
     layHotSpots(61, 70, nullptr);
-    LblZHU[69]->move(0, 0, kDesignWidth * gScaleX, 8490 * gScaleY);
     layHotSpots(71, 91, PicStart);
-    layHotSpots(92, 102, PicMyPc);
-    LblZHU[103]->move(3150 * gScaleX, 1680 * gScaleY, 8820 * gScaleX, 6870 * gScaleY);
+    layHotSpots(92, 103, PicMyPc);
 }
 
 // ---- Scene ----------------------------------------------------------------------------------

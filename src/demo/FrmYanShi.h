@@ -25,6 +25,10 @@ class TextBox;
 class Timer;
 } // namespace forms
 
+namespace desktop::layout {
+struct Rect;
+}
+
 namespace engine {
 class Scene;
 class StepRecord;
@@ -257,6 +261,9 @@ private:
     // The hot spot a menu path presses.
     int pathHotSpot() const;
     void layHotSpots(int first, int last, const forms::Control* panel);
+    // Hot spot i at a design rectangle of its panel, scaled, then moved by the panel's place on the
+    // form (twips), as the hot spots lie on the form.
+    void placeHotSpot(int i, const desktop::layout::Rect& r, double panelLeft, double panelTop);
     // Switches off the timers of a step's chains.
     void stopStepTimers();
     // The pointer's motion: the stride towards (TargetX, TargetY), one stride of a motion timer
@@ -274,7 +281,6 @@ private:
     void waitTick();
 
     // The menu path's parts.
-    static int pathHotSpot(const QString& element);
     void pressTitle(int n, const engine::StepRecord& r);
     bool walkTo(forms::ControlArray<forms::Label>& items, int item, int laidOut, forms::Timer* timer);
     void showChrome(forms::Image* image, const QString& name);

@@ -17,18 +17,13 @@ using engine::StepRecord;
 using shell::gScaleX;
 using shell::gScaleY;
 
-namespace {
-
-// Hot spot `spot` at a design rectangle of its panel, then moved by the panel's place (twips on
-// the form), read back from the controls as the hot spots' places are.
-void placeOnForm(forms::Label* spot, const layout::Rect& r, double panelLeft, double panelTop) {
+void FrmYanShi::placeHotSpot(int i, const layout::Rect& r, double panelLeft, double panelTop) {
+    forms::Label* spot = LblZHU[i];
     if (!spot)
         return;
     spot->move(r.left * gScaleX, r.top * gScaleY, r.width * gScaleX, r.height * gScaleY);
     spot->move(spot->Left() + panelLeft, spot->Top() + panelTop);
 }
-
-} // namespace
 
 void FrmYanShi::MenuCSH() {
     const StepRecord r(engine::gStepLine);
@@ -51,7 +46,7 @@ void FrmYanShi::HuiRenwuCSH() {
     const auto links =
         layout::taskPaneLayout(layout::taskPaneVariant(StepRecord(engine::gStepLine).at(StepRecord::kPaneCode)));
     for (int i = 26; i <= 40; ++i)
-        placeOnForm(LblZHU[i], links[std::size_t(i - 26)], PicHui->Left(), PicHui->Top());
+        placeHotSpot(i, links[std::size_t(i - 26)], PicHui->Left(), PicHui->Top());
     ImgHui->setHeight(15 * gScaleY);
 }
 
@@ -61,8 +56,8 @@ void FrmYanShi::CtrlCSH() {
     const auto items =
         layout::controlPanelLayout(layout::controlPanelView(StepRecord(engine::gStepLine).viewCodeSecond()));
     for (int i = 41; i <= 60; ++i)
-        placeOnForm(LblZHU[i], items[std::size_t(i - 41)], layout::kCtrlPanel.left * gScaleX,
-                    layout::kCtrlPanel.top * gScaleY);
+        placeHotSpot(i, items[std::size_t(i - 41)], layout::kCtrlPanel.left * gScaleX,
+                     layout::kCtrlPanel.top * gScaleY);
 }
 
 } // namespace demo

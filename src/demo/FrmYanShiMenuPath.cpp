@@ -11,14 +11,12 @@
 #include "platform/Text.h"
 #include "shell/Globals.h"
 
-// The walk down a menu path: the press of the path's element, the pop-up of
-// each level laid out from the desktop's tables (in the demonstration's own
-// widths) and the pick of the scripted item, level by level, until the deepest
-// item the path names finishes the step.
+// The walk down a menu path: the press of the path's element, the pop-up of each level laid out
+// from the desktop's tables (in the demonstration's own widths) and the pick of the scripted item,
+// level by level, until the deepest item the path names finishes the step.
 //
-// Unlike the desktop, a walk never waits for what cannot come: an element that
-// opens nothing, an item 0 or an item the pop-up does not have finishes the
-// step at the level the walk has reached.
+// Unlike the desktop, a walk never waits for what cannot come: an element that opens nothing, an
+// item 0 or an item the pop-up does not have finishes the step at the level the walk has reached.
 namespace demo {
 
 namespace layout = desktop::layout;
@@ -28,8 +26,8 @@ using shell::gScaleY;
 
 namespace {
 
-// A menu title's pop-up that would reach these lines (design twips) opens to
-// the left of or above its title instead.
+// A menu title's pop-up that would reach these lines (design twips) opens to the left of or above
+// its title instead.
 constexpr double kTitlePopupRight = 12300;
 constexpr double kTitlePopupBottom = 8820;
 
@@ -42,8 +40,8 @@ layout::Rect rectOf(const forms::Control* c) {
     return {c->Left(), c->Top(), c->Width(), c->Height()};
 }
 
-// Parks items 1 to `count`, lays out the given ones and moves every item by the
-// panel, as the items lie on the form. The number of items laid out.
+// Parks items 1 to `count`, lays out the given ones and moves every item by the panel, as the items
+// lie on the form. The number of items laid out.
 int layOut(forms::ControlArray<forms::Label>& items, int count, const std::vector<layout::Rect>& rects,
            const forms::Control* panel) {
     const int laidOut = std::min(int(rects.size()), count);
@@ -64,17 +62,6 @@ int layOut(forms::ControlArray<forms::Label>& items, int count, const std::vecto
 
 } // namespace
 
-int FrmYanShi::pathHotSpot(const QString& element) {
-    // The element's number; a letter and a digit the digit ("A3" title 3, "S2"
-    // icon 2), "Z" and a digit 100 on ("Z3" the My Computer window).
-    int n = int(platform::val(element));
-    if (n == 0 && !element.isEmpty())
-        n = int(platform::val(element.right(1)));
-    if (element.startsWith(u'Z'))
-        n += 100;
-    return n;
-}
-
 void FrmYanShi::showChrome(forms::Image* image, const QString& name) {
     engine::loadScenePicture(image, engine::chromePicturePath(ExamDataPath, name));
 }
@@ -87,7 +74,7 @@ void FrmYanShi::finishPath() {
 }
 
 void FrmYanShi::ClickZHU(const QString& element) {
-    const int n = pathHotSpot(element);
+    const int n = pathHotSpot(); // the callers press the path's own element
     const StepRecord r(engine::gStepLine);
     ImgMenu->setPicture(QPixmap());
     ImgTool->setPicture(QPixmap());
@@ -114,8 +101,7 @@ void FrmYanShi::ClickZHU(const QString& element) {
         if (spot)
             Pic1J->move(spot->Left() + spot->Width() / 2, spot->Top() + spot->Height() / 2);
     };
-    // The My Computer pop-ups move back inside the form where they would leave
-    // it.
+    // The My Computer pop-ups move back inside the form where they would leave it.
     const auto keepInsideForm = [this] {
         Pic1J->setLeft(layout::keepInsideStrict(Pic1J->Left(), Pic1J->Width(), Width()));
         Pic1J->setTop(layout::keepInsideStrict(Pic1J->Top(), Pic1J->Height(), Height()));
@@ -160,11 +146,9 @@ void FrmYanShi::ClickZHU(const QString& element) {
         atCentre();
         keepInsideForm();
     } else {
-        opens = false; // the task pane, the control panel and numbers beyond the
-                       // form's hot spots
+        opens = false; // the task pane, the control panel and numbers beyond the form's hot spots
     }
-    // An element without a pop-up, or a pop-up without the path's item, has
-    // nothing more to walk.
+    // An element without a pop-up, or a pop-up without the path's item, has nothing more to walk.
     if (!opens || !Tool1JCSH())
         finishPath();
 }
@@ -190,8 +174,7 @@ void FrmYanShi::pressTitle(int n, const StepRecord& r) {
         engine::loadScenePicture(ImgMenu, engine::bankPicturePath(r.iconPicture()));
         Pic1J->move(spot->Left() + spot->Width() / 2, spot->Top() + spot->Height() / 2);
     }
-    // Reaching the lines counts: such a pop-up opens to the left of, or above,
-    // its title.
+    // Reaching the lines counts: such a pop-up opens to the left of, or above, its title.
     if (Pic1J->Left() + Pic1J->Width() >= kTitlePopupRight * gScaleX)
         Pic1J->setLeft(spot->Left() - Pic1J->Width());
     if (Pic1J->Top() + Pic1J->Height() >= kTitlePopupBottom * gScaleY)
@@ -269,8 +252,7 @@ void FrmYanShi::Click2J(int item) {
         Pic3J->setVisible(true);
         Img2J->move(picked->Left(), picked->Top());
         showChrome(Img2J, layout::level2Highlight(u"8410", item));
-        // Shown at every walk: a later walk through the cascade marks its item as
-        // the first did.
+        // Shown at every walk: a later walk through the cascade marks its item as the first did.
         Img2J->setVisible(true);
         if (Tool3JCSH())
             return;

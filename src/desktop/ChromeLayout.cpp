@@ -168,7 +168,11 @@ std::array<QString, 8> hoverCandidates(int hotSpot) {
     return codes;
 }
 
-std::optional<Rect> fixedHotSpot(int i) {
+std::optional<Rect> fixedHotSpot(int i, HotSpotForm form) {
+    if (form == HotSpotForm::Demonstration && i == 69)
+        return Rect{0, 0, 12000, 8490};
+    if (form == HotSpotForm::Demonstration && i == 103)
+        return Rect{0, 0, 8820, 6870};
     if (i >= 11 && i <= 25)
         return Rect{double(kToolLefts[i - 11]), 15, double(kToolWidths[i - 11]), 570};
     if (i >= 61 && i <= 70) {

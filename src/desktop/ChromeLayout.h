@@ -41,8 +41,12 @@ QString elementCode(QChar menuBarCode, int hotSpot);
 // it keeps a pop-up open when the selected element is one of them.
 std::array<QString, 8> hoverCandidates(int hotSpot);
 
-// The design place of a hot spot that ToolCSH lays out once (11-25, 61-102); empty for the others.
-std::optional<Rect> fixedHotSpot(int hotSpot);
+// The forms that lay the fixed hot spots out. The demonstration has two of its own: 69 covers the
+// whole desktop (on the desktop form it is an icon, parked), and 103 the My Computer window.
+enum class HotSpotForm { Desktop, Demonstration };
+// The design place of a hot spot that ToolCSH lays out once (11-25, 61-102, and 103 on the
+// demonstration), relative to its panel; empty for the others.
+std::optional<Rect> fixedHotSpot(int hotSpot, HotSpotForm form = HotSpotForm::Desktop);
 
 // Panels that ToolCSH places, design twips (Left, Top).
 struct PanelPlace {
