@@ -45,6 +45,7 @@ private slots:
     void perStep_data();
     void perStep();
     void sameTwice();
+    void highlightReset();
     void popupWidths_data();
     void popupWidths();
     void groupRowsScaled();
@@ -167,6 +168,27 @@ void TestDemoHotSpots::sameTwice() {
     d.setData();
     for (int i = 1; i <= 60; ++i)
         QCOMPARE(m_fixture->propertyOf(d.LblZHU[i], QStringLiteral("rect")), before[i - 1]);
+}
+
+void TestDemoHotSpots::highlightReset() {
+    // The Start-menu and menu-bar highlights go, the task-pane underline leaves the form, and
+    // nothing else changes, however often.
+    m_fixture->setQuestion({B().menuBarCode(u'A').paneCode(3).str()});
+    FrmYanShi& d = forms::form<FrmYanShi>();
+    const QPixmap picture(30, 20);
+    for (forms::Image* image : {d.ImgStart, d.ImgMenu, d.ImgTool, d.ImgMyPc})
+        image->setPicture(picture);
+    d.ImgHui->setTop(3000);
+    const QString spots = m_fixture->propertyOf(d.LblZHU[26], QStringLiteral("rect"));
+    for (int i = 0; i < 2; ++i) {
+        d.ToolCSH();
+        QVERIFY(d.ImgStart->Picture().isNull());
+        QVERIFY(d.ImgMenu->Picture().isNull());
+        QCOMPARE(d.ImgHui->Top(), -90.0);
+    }
+    QVERIFY(!d.ImgTool->Picture().isNull());
+    QVERIFY(!d.ImgMyPc->Picture().isNull());
+    QCOMPARE(m_fixture->propertyOf(d.LblZHU[26], QStringLiteral("rect")), spots);
 }
 
 void TestDemoHotSpots::popupWidths_data() {

@@ -195,6 +195,24 @@ void TestDemoMenuPaths::walks_data() {
     row("the My Computer window's own pop-up", path(u"P0", u'O', 0, pick(u"Z3", 8)),
         {"Pic1J.picture=Z30077", "Pic1J.rect=7560,5115 2655x2805", "Lbl1J8.rect=7605,5160 2550x270", "Lbl1J1.top=5565"},
         {"step=2", "Img1J.picture=Z30800"});
+    // A selected desktop icon: its hot spot lies over the step's target area.
+    row("a selected icon shows its picture and its pop-up at its centre",
+        {B(1).actionCode(u"7000")
+             .viewCode(u"S2")
+             .target(2000, 3000, 900, 600)
+             .iconPicture(u"l62011")
+             .slotA(pick(u"S2", 1))
+             .str(),
+         B(2).actionCode(u"6013").str()},
+        {"LblZHU2.rect=2000,3000 900x600", "ImgMenu.left=2000", "ImgMenu.top=3000", "ImgMenu.width=480",
+         "Pic1J.picture=S20077", "Pic1J.rect=2450,3300 2475x4425", "Lbl1J1.rect=2495,3345 2370x270"},
+        {"step=2"});
+    row("an icon without its picture opens under its hot spot",
+        {B(1).actionCode(u"7000").viewCode(u"S5").target(2000, 3000, 900, 600).slotA(pick(u"S5", 2)).str(),
+         B(2).actionCode(u"6013").str()},
+        {"ImgMenu.picture=none", "Pic1J.picture=S50077", "Pic1J.rect=2000,3600 2445x3435",
+         "Lbl1J2.rect=2060,3855 2025x240"},
+        {"step=2"});
     row("the Start button's pop-up", path(u"00", u'0', 0, pick(u"70", 1)),
         {"Pic1J.rect=360,6600 2475x2265", "Lbl1J1.rect=405,6645 2370x270"}, {"step=2", "Img1J.picture=700100"});
     row("a path finishing with a jump", path(u"00", u'A', 0, pick(u"A5", 4, 0, 0, 3)), {"Pic1J.picture=A50077"},
