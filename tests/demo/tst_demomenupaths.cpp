@@ -175,7 +175,7 @@ void TestDemoMenuPaths::walks_data() {
         {"LblZHU5.rect=12495,7615 885x270", "Pic1J.rect=10020,6295 2475x1320", "Lbl1J4.rect=10065,7285 2370x270"},
         {"step=2"});
     row("Start menu, three levels through All Programs", path(u"00", u'0', 0, pick(u"84", 10, 4, 2)),
-        {"ImgStart.picture=840088", "Pic1J.picture=840077", "Pic1J.left=2160", "Pic1J.top=2565",
+        {"PicStart.visible=1", "ImgStart.picture=840088", "Pic1J.picture=840077", "Pic1J.left=2160", "Pic1J.top=2565",
          "Lbl1J10.rect=2250,4410 2595x345", "Lbl1J11.top=3945"},
         {"step=2", "Img1J.picture=841000", "Pic2J.picture=841077", "Pic2J.rect=4890,2565 3825x5235",
          "Lbl2J4.rect=4980,3600 2400x345", "Pic3J.picture=SS0477", "Pic3J.rect=8700,3600 2745x1440",
@@ -246,8 +246,6 @@ void TestDemoMenuPaths::walks() {
     QFETCH(QStringList, ended);
     m_fixture->setQuestion(records);
     FrmYanShi& d = forms::form<FrmYanShi>();
-    if (!d.Timer2->Enabled()) // TEMPORARY until the pointer's motion presses by itself
-        d.ClickZHU(d.PathElement);
     if (!opened.isEmpty()) {
         QVERIFY(runUntil([&d] { return d.Pic1J->Visible() || testsupport::builtStep() != 1; }));
         const QStringList wrong = mismatches(opened);

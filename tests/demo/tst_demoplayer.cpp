@@ -251,10 +251,10 @@ void TestDemoPlayer::arrivals_data() {
         {B().actionCode(u"8001").image(5, 7000, 5000, u"PIC001").dragLimit(0, 7000).str(), keyStep(2), keyStep(3),
          keyStep(4), keyStep(5)},
         4000, {"done=1", "Image5.centreY~7000"});
-    row("menu title: pressed at the first arrival",
+    row("menu title: pressed at the first arrival, its item picked",
         {B().actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"A2", 1)).str(), keyStep(2), keyStep(3), keyStep(4),
          keyStep(5)},
-        2000, {"step=2"});
+        4000, {"done=1"});
     row("Start entry: the Start menu opens on the way",
         {B().actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"84", 1)).str(), keyStep(2), keyStep(3), keyStep(4),
          keyStep(5)},
