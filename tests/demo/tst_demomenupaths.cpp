@@ -92,6 +92,8 @@ void TestDemoMenuPaths::cleanup() {
         forms::form<FrmYanShi>().unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     shell::gDemoRunning = false;
+    shell::gScaleX = 1;
+    shell::gScaleY = 1;
 }
 
 bool TestDemoMenuPaths::runUntil(const std::function<bool()>& done, qint64 limit) {
@@ -155,8 +157,10 @@ void TestDemoMenuPaths::walks_data() {
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QStringList>("opened"); // when the level-1 panel has just been shown
     QTest::addColumn<QStringList>("ended");  // when the path's step has been finished
+    QTest::addColumn<double>("scale");
     const auto row = [](const char* name, const QStringList& records, const QStringList& opened,
-                        const QStringList& ended) { QTest::newRow(name) << records << opened << ended; };
+                        const QStringList& ended,
+                        double scale = 1) { QTest::newRow(name) << records << opened << ended << scale; };
 
     // Menu bar "A" at its default place: title 5 at 3510, 420, title 3 at 1770, 420, both 270 high.
     row("menu bar, one level", path(u"00", u'A', 0, pick(u"A5", 4)),
@@ -165,6 +169,10 @@ void TestDemoMenuPaths::walks_data() {
          "Shape1.rect=3555,1680 2370x270", "Lbl1J5.rect=3410,590 0x0"},
         {"step=2", "Img1J.picture=A50400", "Img1J.left=3555", "Img1J.top=1680", "Pic1J.picture=none",
          "ImgMenu.picture=none"});
+    // At 120 dots per inch the places scale, the pictures keep their size: title 5 at 2808, 336, 216
+    // high; the rows of "A5" at 36, 252, 468 and, past a gap of 108, 792.
+    row("menu bar at 120 dots per inch", path(u"00", u'A', 0, pick(u"A5", 4)),
+        {"Pic1J.rect=2808,552 2475x1320", "Lbl1J4.rect=2844,1344 1896x216"}, {"step=2"}, 0.8);
     row("menu bar, two levels", path(u"00", u'A', 0, pick(u"A3", 9, 3)),
         {"Pic1J.rect=1770,690 2295x4155", "Lbl1J9.rect=1815,3165 2190x270"},
         {"step=2", "Pic2J.picture=A30977", "Pic2J.rect=3990,3165 1845x2130", "Lbl2J3.rect=4035,3750 1740x270",
@@ -244,6 +252,9 @@ void TestDemoMenuPaths::walks() {
     QFETCH(QStringList, records);
     QFETCH(QStringList, opened);
     QFETCH(QStringList, ended);
+    QFETCH(double, scale);
+    shell::gScaleX = scale;
+    shell::gScaleY = scale;
     m_fixture->setQuestion(records);
     FrmYanShi& d = forms::form<FrmYanShi>();
     if (!opened.isEmpty()) {
