@@ -7,6 +7,7 @@
 #include "engine/Session.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
+#include "forms/Picture.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
@@ -14,6 +15,7 @@
 #include "platform/Text.h"
 #include "shell/Globals.h"
 
+#include <QSet>
 #include <QtGlobal>
 
 namespace engine {
@@ -31,6 +33,45 @@ constexpr double kIconS6Left = 780;
 
 bool codeIs(const StepRecord& r, QStringView code) {
     return r.actionCode() == code;
+}
+
+// The scene pictures of the question last shown, kept decoded while it is shown: another question
+// drops them, so that a session keeps one question's scenes and not the scenes of every question
+// it went through. A redo of the same question shows them again without decoding.
+struct QuestionPictures {
+    QString question; // steps file and question number
+    QSet<QString> paths;
+};
+
+QuestionPictures& questionPictures() {
+    static QuestionPictures pictures;
+    return pictures;
+}
+
+void keepForQuestion(const StepRecord& r) {
+    QSet<QString>& paths = questionPictures().paths;
+    const auto keep = [&paths](const QString& id) {
+        if (const QString path = bankPicturePath(id); !path.isEmpty())
+            paths.insert(path);
+    };
+    if (r.backgroundPicture() != QStringView(StepRecord::kKeepPicture))
+        keep(r.backgroundPicture());
+    for (int n = 1; n <= 6; ++n) {
+        const ImageGroup g = r.image(n);
+        if (!g.hidden && !g.keeps)
+            keep(g.picture);
+    }
+}
+
+void enterQuestion() {
+    QuestionPictures& kept = questionPictures();
+    const QString question = gStepsFile + u'#' + QString::number(gQuestionNo);
+    if (question == kept.question)
+        return;
+    for (const QString& path : std::as_const(kept.paths))
+        forms::forgetPicture(path);
+    kept.paths.clear();
+    kept.question = question;
 }
 
 } // namespace
@@ -105,9 +146,11 @@ void FrmMain::scenePictures(const StepRecord& r) {
         for (forms::Image* image : {Image1, Image2, Image3, Image4, Image5})
             image->setPicture(QPixmap());
         Image6->setPicture(QPixmap());
+        enterQuestion();
     }
     gResumeStep.set(gQuestionNo, gStepNo);
     m_scene->pictures(r);
+    keepForQuestion(r);
     if (!r.image(5).hidden) {
         DragAnchorX = platform::toInt(Image5->Left());
         DragAnchorY = platform::toInt(Image5->Top());

@@ -73,7 +73,7 @@ void Control::finishInit() {
     styleChanged();
     applyGeometry();
     m_self->show();
-    restack();
+    stackNew();
 }
 
 QPoint Control::originInContainer() const {
@@ -157,6 +157,31 @@ void Control::zOrder(int position) {
     else
         m_self->raise();
     restack();
+}
+
+void Control::stackNew() {
+    QWidget* container = m_self->parentWidget();
+    if (!container)
+        return;
+    // The control is its container's topmost child, and the windowed controls below it are above
+    // every other child (each new control and each z-order change keeps them so): a new windowed
+    // control stays where it is, a new graphical one goes under the windowed controls on top. Only
+    // a widget that is no control among them has the container restacked whole.
+    const QObjectList& siblings = container->children();
+    QWidget* lowestWindowed = nullptr;
+    for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+        QObject* sibling = siblings[i];
+        if (sibling == m_self || !sibling->isWidgetType())
+            continue;
+        const Control* control = asControl(sibling);
+        if (!control)
+            return restack();
+        if (control->m_layer != Layer::Windowed)
+            break;
+        lowestWindowed = control->m_self;
+    }
+    if (lowestWindowed && m_layer == Layer::Graphical)
+        m_self->stackUnder(lowestWindowed);
 }
 
 void Control::restack() {

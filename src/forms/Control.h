@@ -126,6 +126,7 @@ protected:
 private:
     void applyCursor();
     void restack();
+    void stackNew();
 
     QWidget* m_self;
     Layer m_layer;

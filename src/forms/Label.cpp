@@ -1,5 +1,6 @@
 #include "forms/Label.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,36 @@ QString displayText(const QString& caption) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+// The size text takes in a font: its bounding box within `width` pixels (a wrapped label) or on
+// unbounded lines, no lower than one line. A form builds many labels in a few fonts, and each
+// property set fits a label again, so a size once measured is kept; the fonts do not change while
+// the program runs. Bounded: the kept sizes are forgotten past a few thousand.
+struct TextKey {
+    QFont font;
+    QString text;
+    int flags;
+    int width;
+    bool operator==(const TextKey&) const = default;
+};
+
+size_t qHash(const TextKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.text, key.flags, key.width);
+}
+
+QSize textSize(const QFont& font, const QString& text, int flags, int width) {
+    static QHash<TextKey, QSize> kept;
+    TextKey key{font, text, flags, width};
+    if (const auto it = kept.constFind(key); it != kept.cend())
+        return *it;
+    if (kept.size() >= 4096)
+        kept.clear();
+    const QFontMetrics metrics(font);
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, text);
+    const QSize size(box.width(), std::max(box.height(), metrics.height()));
+    kept.insert(std::move(key), size);
+    return size;
 }
 } // namespace
 
@@ -70,25 +101,21 @@ int Label::textFlags() const {
 }
 
 int Label::wrappedTextHeight() const {
-    const QFontMetrics metrics(font());
     const int border = m_borderStyle == 1 ? 2 : 0;
     const int width = std::max(1, this->width() - border);
-    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), textFlags(), displayText(m_caption));
-    return std::max(box.height(), metrics.height()) + border;
+    return textSize(font(), displayText(m_caption), textFlags(), width).height() + border;
 }
 
 void Label::fitToText() {
     if (!m_autoSize)
         return;
-    const QFontMetrics metrics(font());
     const QString text = displayText(m_caption);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
         setSizeFromPixels(this->width(), wrappedTextHeight());
     } else {
-        const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20),
-                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
-        setSizeFromPixels(box.width() + border, std::max(box.height(), metrics.height()) + border);
+        const QSize size = textSize(font(), text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, 1 << 20);
+        setSizeFromPixels(size.width() + border, size.height() + border);
     }
 }
 

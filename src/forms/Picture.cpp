@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace forms {
@@ -25,24 +26,42 @@ QCache<QString, CachedPicture>& cache() {
     return *instance;
 }
 
+QHash<QString, int>& decodes() {
+    static QHash<QString, int> counts;
+    return counts;
+}
+
 qint64 costOf(const QPixmap& pixmap) {
     return std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8));
 }
 
+// The file a picture path names: that spelling, or else the one name in its folder that differs
+// only in letter case.
+QString pictureFile(const QString& path, std::optional<platform::FileStamp>& stamp) {
+    stamp = platform::fileStamp(path);
+    if (stamp)
+        return path;
+    const QFileInfo info(path);
+    const QString found = platform::findFile(info.path(), info.fileName());
+    stamp = platform::fileStamp(found);
+    return found;
+}
+
 } // namespace
+
+bool pictureFileExists(const QString& path) {
+    std::optional<platform::FileStamp> stamp;
+    pictureFile(path, stamp);
+    return stamp.has_value();
+}
 
 std::optional<QPixmap> loadPicture(const QString& path, int* error) {
     if (error)
         *error = 0;
     if (path.isEmpty())
         return QPixmap();
-    QString found = path;
-    auto stamp = platform::fileStamp(found);
-    if (!stamp) {
-        const QFileInfo info(path);
-        found = platform::findFile(info.path(), info.fileName());
-        stamp = platform::fileStamp(found);
-    }
+    std::optional<platform::FileStamp> stamp;
+    const QString found = pictureFile(path, stamp);
     if (!stamp) {
         if (error)
             *error = kErrFileNotFound;
@@ -52,14 +71,15 @@ std::optional<QPixmap> loadPicture(const QString& path, int* error) {
         return cached->pixmap;
     QImageReader reader(found);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    ++decodes()[found];
+    QImage image = reader.read();
     if (image.isNull()) {
         cache().remove(found);
         if (error)
             *error = kErrInvalidPicture;
         return std::nullopt;
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     const qint64 cost = costOf(pixmap);
     if (cost <= kPictureCacheBytes)
         cache().insert(found, new CachedPicture{*stamp, pixmap}, cost);
@@ -68,12 +88,26 @@ std::optional<QPixmap> loadPicture(const QString& path, int* error) {
     return pixmap;
 }
 
+void forgetPicture(const QString& path) {
+    std::optional<platform::FileStamp> stamp;
+    cache().remove(pictureFile(path, stamp));
+}
+
 void clearPictureCache() {
     cache().clear();
 }
 
 int pictureCacheCount() {
     return int(cache().count());
+}
+
+int pictureDecodeCount(const QString& path) {
+    std::optional<platform::FileStamp> stamp;
+    return decodes().value(pictureFile(path, stamp));
+}
+
+qint64 pictureCacheBytes() {
+    return cache().totalCost();
 }
 
 } // namespace forms

@@ -29,6 +29,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <vector>
+
 namespace home {
 
 using namespace shell;
@@ -179,13 +182,13 @@ void FrmFengmian::formLoad() {
         picShouYe->move(0, 0);
         loadUiPicture(*picShouYe, QStringLiteral("l20051"));
         PicTop->move(0, 0, kFormWidth * gScaleX, kTopBarHeight * gScaleY);
-        loadUiPicture(*PicTop, QStringLiteral("l20052"));
+        pagePicture(*PicTop, QStringLiteral("l20052"));
         lblMove->move(0, 0, 10455 * gScaleX, 675 * gScaleY);
         PicTiKu->move(0, kTopBarHeight * gScaleY, kFormWidth * gScaleX, kPageHeight * gScaleY);
-        loadUiPicture(*PicTiKu, QStringLiteral("l20053"));
-        for (forms::PictureBox* page : {PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp}) {
+        // Every page shows the same page picture.
+        for (forms::PictureBox* page : {PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp}) {
             page->move(PicTiKu->Left(), PicTiKu->Top(), PicTiKu->Width(), PicTiKu->Height());
-            page->setPicture(PicTiKu->Picture());
+            pagePicture(*page, QStringLiteral("l20053"));
         }
 
         const Advert advert = readAdvert();
@@ -200,11 +203,16 @@ void FrmFengmian::formLoad() {
         PicAd->setWidth(LblAD->Width());
         PicAd->setHeight(LblAD->Height());
         // The strip shows the page behind its text: its own picture is that part of the page's.
-        const QPixmap page = PicTiKu->Picture();
-        if (!page.isNull())
-            PicAd->setPicture(page.copy(forms::twipsToPixels(PicAd->Left() - PicTiKu->Left()),
-                                        forms::twipsToPixels(PicAd->Top() - PicTiKu->Top()),
-                                        forms::twipsToPixels(PicAd->Width()), forms::twipsToPixels(PicAd->Height())));
+        const QString pagePath = uiPicturePath(QStringLiteral("l20053"));
+        pagePicture(PicAd, pagePath, [this, pagePath] {
+            const auto page = forms::loadPicture(pagePath);
+            if (!page || page->isNull())
+                return false;
+            PicAd->setPicture(page->copy(forms::twipsToPixels(PicAd->Left() - PicTiKu->Left()),
+                                         forms::twipsToPixels(PicAd->Top() - PicTiKu->Top()),
+                                         forms::twipsToPixels(PicAd->Width()), forms::twipsToPixels(PicAd->Height())));
+            return true;
+        });
         PicAd->setVisible(false);
         centreOnScreen();
 
@@ -226,9 +234,47 @@ void FrmFengmian::formUnload(bool&) {
     gHomeBankVersionCaption = nullptr;
 }
 
+// Page pictures
+
+bool FrmFengmian::pagePicture(QWidget* target, const QString& path, std::function<bool()> load) {
+    QWidget* page = pageOf(target);
+    if (!page || m_picturedPages.contains(page)) {
+        m_waitingPictures.erase(target);
+        return load();
+    }
+    m_waitingPictures[target] = {page, std::move(load)};
+    return forms::pictureFileExists(path);
+}
+
+QWidget* FrmFengmian::pageOf(QWidget* control) const {
+    const std::initializer_list<const QWidget*> pages{PicTop, PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp, PicAd};
+    for (QWidget* w = control; w && w != this; w = w->parentWidget())
+        if (std::find(pages.begin(), pages.end(), w) != pages.end())
+            return w;
+    return nullptr;
+}
+
+void FrmFengmian::loadPagePictures(std::initializer_list<QWidget*> pages) {
+    std::vector<std::function<bool()>> loads;
+    for (QWidget* page : pages) {
+        m_picturedPages.insert(page);
+        for (auto it = m_waitingPictures.begin(); it != m_waitingPictures.end();) {
+            if (it->second.first == page) {
+                loads.push_back(std::move(it->second.second));
+                it = m_waitingPictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& load : loads)
+        load();
+}
+
 // Views
 
 void FrmFengmian::showPage(forms::PictureBox* page, int tab) {
+    loadPagePictures({PicTop, page, PicAd});
     PicTop->setVisible(true);
     for (forms::PictureBox* panel : {PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi, PicHelp})
         panel->setVisible(panel == page);
@@ -250,6 +296,7 @@ void FrmFengmian::showCover() {
 }
 
 void FrmFengmian::showHelp() {
+    loadPagePictures({PicTop, PicHelp, PicAd});
     PicTop->setVisible(true);
     for (forms::PictureBox* panel : {PicTiKu, PicKaCH, PicBiaoZhi, PicCuoTi})
         panel->setVisible(false);

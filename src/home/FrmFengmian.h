@@ -6,9 +6,14 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
+#include "shell/UiPicture.h"
 #include "shell/qlvtButton.h"
 
+#include <QSet>
 #include <QString>
+
+#include <functional>
+#include <map>
 
 namespace forms {
 class Timer;
@@ -126,6 +131,19 @@ private:
     void createPaperPage();
     void createReviewPages();
 
+    // Pictures of the pages are loaded when their page is first shown: most starts show only the
+    // cover, and the pages' pictures are most of the form's. A control on a page not shown yet gets
+    // the picture last asked for it then. true when the picture was loaded, or (waiting) when its
+    // file is there.
+    template <class Target> bool pagePicture(Target& target, const QString& id) {
+        return pagePicture(&target, shell::uiPicturePath(id), [&target, id] { return shell::loadUiPicture(target, id); });
+    }
+    bool pagePicture(QWidget* target, const QString& path, std::function<bool()> load);
+    // The page panel a control lies on (the top bar and the advert strip count as pages), or null
+    // for the cover.
+    QWidget* pageOf(QWidget* control) const;
+    void loadPagePictures(std::initializer_list<QWidget*> pages);
+
     // Views
     void showPage(forms::PictureBox* page, int tab);
     void showCover();
@@ -171,6 +189,9 @@ private:
     void showHelpTopic(int Index);
 
     void TimFH_Timer();
+
+    QSet<const QWidget*> m_picturedPages;
+    std::map<QWidget*, std::pair<QWidget*, std::function<bool()>>> m_waitingPictures; // by target: page, load
 };
 
 // Loads the home form and shows it, unless its load found a bank of another module and ended the

@@ -49,11 +49,6 @@ void place(forms::Control* control, double left, double top, double width, doubl
         control->move(left * gScaleX, top * gScaleY, width * gScaleX, height * gScaleY);
 }
 
-void picture(shell::qlvtButton* button, const QString& id) {
-    if (button && !loadUiPicture(*button, id))
-        raiseError(kTag, kErrFileNotFound, id);
-}
-
 } // namespace
 
 double bankModuleNumber() {
@@ -69,8 +64,11 @@ void FrmFengmian::FengMainCsh() {
     gPaperCount = papers.paperCount();
     session::gUnitCount = papers.unitCount();
     countRandomPapers();
-    for (int i = 0; i <= 48; ++i)
-        picture(ClickBotn[i], QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0')));
+    for (int i = 0; i <= 48; ++i) {
+        const QString id = QStringLiteral("l200%1").arg(i, 2, 10, QChar(u'0'));
+        if (ClickBotn[i] && !pagePicture(*ClickBotn[i], id))
+            raiseError(kTag, kErrFileNotFound, id);
+    }
     layoutFixed();
 
     buildUnitPage(papers);
@@ -198,7 +196,7 @@ void FrmFengmian::layoutFixed() {
 
 void FrmFengmian::buildHelpLeftColumn() {
     PicHelpLeft->move(PicUnitLeft->Left(), PicUnitLeft->Top());
-    PicHelpLeft->setPicture(PicUnitLeft->Picture());
+    pagePicture(*PicHelpLeft, QStringLiteral("l20054"));
     for (int i = 32; i <= 36; ++i)
         place(ClickBotn[i], 15, 15 + (i - 32) * 750, 2700, 750);
 }

@@ -107,7 +107,7 @@ bool FrmFengmian::paperExists(int slot) const {
 
 void FrmFengmian::buildPaperPage() {
     PicKaCHLeft->move(PicUnitLeft->Left(), PicUnitLeft->Top());
-    PicKaCHLeft->setPicture(PicUnitLeft->Picture());
+    pagePicture(*PicKaCHLeft, QStringLiteral("l20054"));
     for (int i = 28; i <= 31; ++i)
         ClickBotn[i]->move(15 * gScaleX, (15 + (i - 28) * 750) * gScaleY, 2700 * gScaleX, 750 * gScaleY);
     SprintLastPaper = sprintLastPaper(gPaperCount);
@@ -145,7 +145,7 @@ void FrmFengmian::buildPaperPage() {
         box.setStretch(true);
         box.setWidth(4410 * gScaleX);
         box.setHeight(1200 * gScaleY);
-        loadUiPicture(box, QStringLiteral("l20065"));
+        pagePicture(box, QStringLiteral("l20065"));
         const double left = box.Left();
         const double top = box.Top();
         forms::Label& title = *LblShiJuanBiao[p];
@@ -176,7 +176,7 @@ void FrmFengmian::buildPaperPage() {
         LblShiJuanScore[p]->setCaption(plainCaption(PaperHistory.score(p)));
     }
     ImgSuiJi->move(2730 * gScaleX, 90 * gScaleY);
-    loadUiPicture(*ImgSuiJi, QStringLiteral("l20066"));
+    pagePicture(*ImgSuiJi, QStringLiteral("l20066"));
     ImgSuiJi->setVisible(false);
     ClickBotn[21]->setVisible(ImgSuiJi->Visible());
     LblNoHis->move(4680 * gScaleX, 2160 * gScaleY);
@@ -231,7 +231,7 @@ void FrmFengmian::choosePaperTab(int Index) {
         const bool shown = p >= first && p <= last && paperExists(p);
         ImgShiJuan[p]->setVisible(shown);
         if (shown)
-            loadUiPicture(*ClickBotn[kFirstStartButton + p], startPicture);
+            pagePicture(*ClickBotn[kFirstStartButton + p], startPicture);
     }
     ImgSuiJi->setVisible(Index == 30);
     ClickBotn[21]->setVisible(ImgSuiJi->Visible());

@@ -165,7 +165,7 @@ void FrmFengmian::buildReviewPages() {
     for (const Twin* twin : {&flaggedTwin(), &wrongTwin()}) {
         forms::Image& back = *(this->*twin->back);
         back.move(0, 0);
-        loadUiPicture(back, twin->backPicture);
+        pagePicture(back, twin->backPicture);
         forms::Label& notReviewed = *(this->*twin->notReviewedCount);
         forms::Label& reviewed = *(this->*twin->reviewedCount);
         notReviewed.move(7140 * gScaleX, 2385 * gScaleY);
@@ -179,8 +179,8 @@ void FrmFengmian::buildReviewPages() {
                                                   450 * gScaleY);
 
         this->*twin->filter = kNotReviewed;
-        loadUiPicture(*ClickBotn[twin->firstCheck], QStringLiteral("l200%1").arg(twin->firstCheck + 50));
-        loadUiPicture(*ClickBotn[twin->firstCheck + 1], QStringLiteral("l200%1").arg(twin->firstCheck + 1));
+        pagePicture(*ClickBotn[twin->firstCheck], QStringLiteral("l200%1").arg(twin->firstCheck + 50));
+        pagePicture(*ClickBotn[twin->firstCheck + 1], QStringLiteral("l200%1").arg(twin->firstCheck + 1));
 
         const QString states = QuestionRecords::readLine(stateName(twin->list));
         const qsizetype reviewedCount = states.count(u'T');
@@ -200,7 +200,7 @@ void FrmFengmian::toggleReviewFilter(int Index) {
     const int bit = Index == twin.firstCheck ? kNotReviewed : kReviewed;
     int& filter = this->*twin.filter;
     filter ^= bit;
-    loadUiPicture(*ClickBotn[Index], QStringLiteral("l200%1").arg((filter & bit) != 0 ? Index + 50 : Index));
+    pagePicture(*ClickBotn[Index], QStringLiteral("l200%1").arg((filter & bit) != 0 ? Index + 50 : Index));
 }
 
 void FrmFengmian::startReview(int Index) {

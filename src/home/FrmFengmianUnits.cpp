@@ -137,26 +137,26 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     }
 
     PicUnitLeft->move(0, PicTiKu->Height() - 6870 * gScaleY - 30 * gScaleY);
-    loadUiPicture(*PicUnitLeft, QStringLiteral("l20054"));
+    pagePicture(*PicUnitLeft, QStringLiteral("l20054"));
 
     for (int i = kFirstUnitRow; i <= kLastUnitRow; ++i) {
         const int u = i - kFirstUnitRow;
         shell::qlvtButton& row = *ClickBotn[i];
         row.setCaption(plainCaption(unitRowCaption(u, gUnitInfo[std::size_t(u)][1])));
-        loadUiPicture(row, QStringLiteral("l20045"));
+        pagePicture(row, QStringLiteral("l20045"));
         row.move(15 * gScaleX, (870 + 525 * (u % kUnitsPerGroup)) * gScaleY, 2700 * gScaleX, 525 * gScaleY);
         row.setForeColor(Qt::black);
         row.setFontSize(9 * gScaleX);
         row.setVisible(i < kFirstUnitRow + kUnitsPerGroup);
     }
     ClickBotn[49]->move(15 * gScaleX, 0, 2700 * gScaleX, 870 * gScaleY);
-    loadUiPicture(*ClickBotn[49], QStringLiteral("l20044"));
+    pagePicture(*ClickBotn[49], QStringLiteral("l20044"));
     SelectedUnit = -1;
 
     for (int i : {47, 48}) {
         shell::qlvtButton& group = *ClickBotn[i];
         group.move((150 + (i - 47) * 1215) * gScaleX, 6270 * gScaleY, 1185 * gScaleX, 555 * gScaleY);
-        loadUiPicture(group, i == 47 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
+        pagePicture(group, i == 47 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
         group.setForeColor(Qt::white);
         group.setFontSize(9 * gScaleX);
     }
@@ -170,7 +170,7 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     }
 
     ImgUnitGezi->move(2730 * gScaleX, 1680 * gScaleY);
-    loadUiPicture(*ImgUnitGezi, QStringLiteral("l20055"));
+    pagePicture(*ImgUnitGezi, QStringLiteral("l20055"));
     ImgUnitD->setLeft(kLearnedBarLeft * gScaleX);
     ImgUnitD->setWidth(kBarWidth * gScaleX);
     ImgUnitC->setLeft(ImgUnitD->Left() + 1500 * gScaleX);
@@ -178,9 +178,9 @@ void FrmFengmian::buildUnitPage(const PaperList& papers) {
     StudyMode = 0;
     for (int i = 37; i <= 39; ++i)
         ClickBotn[i]->move((4485 + 1500 * (i - 37)) * gScaleX, 5700 * gScaleY, 900 * gScaleX, 375 * gScaleY);
-    loadUiPicture(*ClickBotn[37], QStringLiteral("l20087"));
+    pagePicture(*ClickBotn[37], QStringLiteral("l20087"));
     imgPicIII->move(3150 * gScaleX, 420 * gScaleY);
-    loadUiPicture(*imgPicIII, QStringLiteral("l20064"));
+    pagePicture(*imgPicIII, QStringLiteral("l20064"));
 
     LblUnitDQCAP[1]->setFontSize(12 * gScaleX);
     LblUnitDQCAP[1]->move(4245 * gScaleX, 630 * gScaleY);
@@ -216,8 +216,8 @@ void FrmFengmian::openUnitPage() {
 }
 
 void FrmFengmian::showUnitGroup(int group) {
-    loadUiPicture(*ClickBotn[47], group == 0 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
-    loadUiPicture(*ClickBotn[48], group == 1 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
+    pagePicture(*ClickBotn[47], group == 0 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
+    pagePicture(*ClickBotn[48], group == 1 ? QStringLiteral("l20086") : QStringLiteral("l20046"));
     for (int i = kFirstUnitRow; i <= kLastUnitRow; ++i)
         ClickBotn[i]->setVisible((i - kFirstUnitRow) / kUnitsPerGroup == group);
     for (int i = kFirstUnitRow + offeredUnitCount(); i <= kLastUnitRow; ++i)
@@ -270,7 +270,7 @@ void FrmFengmian::chooseUnitGroup(int Index) {
 void FrmFengmian::chooseStudyMode(int Index) {
     StudyMode = Index - 37;
     for (int i = 37; i <= 39; ++i)
-        loadUiPicture(*ClickBotn[i], QStringLiteral("l200%1").arg(i == Index ? i + 50 : i));
+        pagePicture(*ClickBotn[i], QStringLiteral("l200%1").arg(i == Index ? i + 50 : i));
 }
 
 void FrmFengmian::startUnitPractice() {

@@ -5,12 +5,15 @@
 #include "SampleProgramFolder.h"
 
 #include "demo/FrmYanShi.h"
+#include "engine/ActionCode.h"
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
+#include "engine/StepRecord.h"
 #include "exam/ExamWindows.h"
 #include "exam/FrmEnd1.h"
 #include "exam/FrmEnd2.h"
 #include "exam/FrmLogon.h"
+#include "forms/Label.h"
 #include "forms/MsgBox.h"
 #include "forms/Timer.h"
 #include "forms/VirtualTime.h"
@@ -103,6 +106,26 @@ public:
             click(forms::form<exam::FrmEnd1>().Command1);
         });
         click(forms::form<session::FrmTm>().CmdGN[8]);
+    }
+
+    // Plays the current question with real mouse events on the desktop's target area as long as its
+    // steps are clicks or double-clicks there; true when the question ends solved.
+    static bool playClicks() {
+        engine::FrmMain& desk = forms::form<engine::FrmMain>();
+        for (int guard = 0; guard < 10; ++guard) {
+            advance(100); // the scene of the step
+            if (engine::gQuestionState.value(engine::gQuestionNo) >= engine::kStateSolved)
+                return true;
+            const engine::ActionKind kind = engine::StepRecord(engine::gStepLine).actionKind();
+            const QPoint at = testsupport::inWindow(desk.Label1);
+            if (kind == engine::ActionKind::LeftClick)
+                QTest::mouseClick(&desk, Qt::LeftButton, {}, at);
+            else if (kind == engine::ActionKind::DoubleClick)
+                QTest::mouseDClick(&desk, Qt::LeftButton, {}, at);
+            else
+                return false;
+        }
+        return false;
     }
 
     QString record(const QString& name) const { return session::QuestionRecords::readLine(name); }

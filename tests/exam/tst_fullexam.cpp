@@ -1,40 +1,16 @@
 #include "ExamRun.h"
 
-#include "engine/ActionCode.h"
-#include "engine/StepRecord.h"
+#include <QFileInfo>
+
+#include "engine/Scene.h"
 #include "exam/FrmChengji.h"
+#include "forms/Picture.h"
 #include "forms/Label.h"
 #include "forms/TextBox.h"
 #include "home/PaperHistoryFile.h"
 
-using engine::ActionKind;
-using engine::FrmMain;
 using session::FrmTm;
 using session::QuestionRecords;
-
-namespace {
-
-// Plays the current question with real mouse events on the desktop's target area as long as its
-// steps are clicks or double-clicks there; true when the question ends solved.
-bool playClicks() {
-    FrmMain& desk = forms::form<FrmMain>();
-    for (int guard = 0; guard < 10; ++guard) {
-        ExamRun::advance(100); // the scene of the step
-        if (engine::gQuestionState.value(engine::gQuestionNo) >= engine::kStateSolved)
-            return true;
-        const ActionKind kind = engine::StepRecord(engine::gStepLine).actionKind();
-        const QPoint at = testsupport::inWindow(desk.Label1);
-        if (kind == ActionKind::LeftClick)
-            QTest::mouseClick(&desk, Qt::LeftButton, {}, at);
-        else if (kind == ActionKind::DoubleClick)
-            QTest::mouseDClick(&desk, Qt::LeftButton, {}, at);
-        else
-            return false;
-    }
-    return false;
-}
-
-} // namespace
 
 class TestFullExam : public QObject {
     Q_OBJECT
@@ -42,6 +18,7 @@ class TestFullExam : public QObject {
 private slots:
     void initTestCase() { forms::VirtualTime::setEnabled(true); }
     void fullExamination();
+    void redoDecodesEachPictureOnce();
 };
 
 // A candidate sits fixed paper 1 from the papers page: logs in with typed numbers, solves a few
@@ -71,7 +48,7 @@ void TestFullExam::fullExamination() {
     QList<int> solved;
     for (int q = 1; q <= engine::gQuestionCount && solved.size() < 4; ++q) {
         QCOMPARE(engine::gQuestionNo, q);
-        if (playClicks())
+        if (ExamRun::playClicks())
             solved += q;
         ExamRun::click(bar.CmdGN[1]);
     }
@@ -104,7 +81,7 @@ void TestFullExam::fullExamination() {
     FrmTm& review = forms::form<FrmTm>();
     bool reviewSolved = false;
     for (int q = 1; q <= engine::gQuestionCount && !reviewSolved; ++q) {
-        reviewSolved = playClicks();
+        reviewSolved = ExamRun::playClicks();
         if (!reviewSolved)
             ExamRun::click(review.CmdGN[1]);
     }
@@ -116,6 +93,44 @@ void TestFullExam::fullExamination() {
     wrong.removeOne(droppedCode);
     QCOMPARE(run.record(QuestionRecords::paperWrongName(0)), wrong.join(QString()));
     QVERIFY(forms::form<home::FrmFengmian>().isVisible());
+}
+
+// A redo through the bar's button shows the question's first scene again: pictures shown before are
+// not decoded again, and each one no longer kept is decoded once.
+void TestFullExam::redoDecodesEachPictureOnce() {
+    testsupport::SampleProgramFolder sample;
+    ExamRun run(sample);
+    FrmTm& bar = run.startExam(0);
+    ExamRun::advance(100);
+    const engine::StepRecord first(engine::gStepLine);
+    QStringList scene{engine::bankPicturePath(first.backgroundPicture())};
+    for (int n = 1; n <= 6; ++n)
+        if (const engine::ImageGroup g = first.image(n); !g.hidden && !g.keeps)
+            scene << engine::bankPicturePath(g.picture);
+    scene.removeDuplicates();
+    QVERIFY(QFileInfo::exists(scene.first()));
+    const auto decodes = [&scene] {
+        QList<int> counts;
+        for (const QString& path : scene)
+            counts << forms::pictureDecodeCount(path);
+        return counts;
+    };
+    const auto redo = [&bar] {
+        ExamRun::click(bar.CmdGN[2]);
+        ExamRun::advance(600);
+        QCOMPARE(engine::gStepNo, 1);
+    };
+
+    const QList<int> shown = decodes();
+    redo();
+    QCOMPARE(decodes(), shown);
+
+    forms::clearPictureCache();
+    redo();
+    QList<int> once = shown;
+    for (int& count : once)
+        ++count;
+    QCOMPARE(decodes(), once);
 }
 
 QTEST_MAIN(TestFullExam)
