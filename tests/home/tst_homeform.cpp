@@ -3,6 +3,7 @@
 #include "HomeBank.h"
 #include "engine/InputMethod.h"
 #include "forms/Form.h"
+#include "forms/Picture.h"
 #include "home/FrmFengmian.h"
 #include "home/HomeGlobals.h"
 #include "home/SessionStart.h"
@@ -11,6 +12,7 @@
 #include "shell/FrmAbout.h"
 #include "shell/FrmUpdata.h"
 #include "shell/Globals.h"
+#include "shell/UiPicture.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -182,6 +184,33 @@ private slots:
         QCOMPARE(view(form), shown);
         QCOMPARE(disabled(form, 15, 19), disabledTabs);
         QCOMPARE(form.PicAd->Visible(), advert);
+    }
+
+    // A start shows the cover: the pages' pictures are decoded when a page is first shown.
+    void pagePicturesWaitForTheirPage_data() {
+        QTest::addColumn<QList<int>>("clicks"); // cover button, then a tab of the top bar
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("unit page") << QList<int>{4} << "l20055";
+        QTest::newRow("paper page") << QList<int>{5} << "l20065";
+        QTest::newRow("flagged page") << QList<int>{5, 18} << "l20057";
+        QTest::newRow("wrong-question page") << QList<int>{5, 19} << "l20058";
+        QTest::newRow("help page") << QList<int>{11} << "l20032";
+    }
+    void pagePicturesWaitForTheirPage() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, picture);
+        m_bank->usePictures();
+        FrmFengmian& form = homeForm();
+        form.show();
+        const QString page = shell::uiPicturePath(picture);
+        QCOMPARE(forms::pictureDecodeCount(shell::uiPicturePath(QStringLiteral("l20051"))), 1);
+        QCOMPARE(forms::pictureDecodeCount(page), 0);
+        for (int button : clicks)
+            clickOn(form.ClickBotn[button]);
+        QVERIFY(view(form) != u"cover");
+        QCOMPARE(forms::pictureDecodeCount(page), 1);
+        QVERIFY(!form.PicTop->Picture().isNull());
+        QVERIFY(!form.PicAd->Picture().isNull());
     }
 
     void minimise() {
