@@ -74,6 +74,16 @@ void show(forms::Control* c) {
         c->widget()->setVisible(true);
 }
 
+// A separator line across a menu's row at `top`, from its inset on.
+void showSeparator(forms::Line* separator, int left, int top) {
+    if (!separator)
+        return;
+    show(separator);
+    separator->setX1(left + kLineInset);
+    separator->setY1(top);
+    separator->setY2(top);
+}
+
 // Every control of the menu, for the fits: they move together, shown or not.
 struct MenuParts {
     QList<forms::Control*> boxes; // moved by Left and Top
@@ -147,12 +157,7 @@ int layOutEntries(FrmYanShi& f, const QStringList& record, int& rowTop) {
         const QStringList items = ContextMenuFile::entries(line);
         for (int k = 0; k < items.size(); ++k) {
             if (items[k] == u"-") {
-                if (forms::Line* separator = f.LRFGX.at(separators)) {
-                    show(separator);
-                    separator->setX1(left + kLineInset);
-                    separator->setY1(rowTop);
-                    separator->setY2(rowTop);
-                }
+                showSeparator(f.LRFGX.at(separators), left, rowTop);
                 rowTop += kSeparator;
                 ++separators;
                 continue;
@@ -262,12 +267,7 @@ void drawSubmenu(FrmYanShi& f) {
     const QStringList entries = ContextMenuFile::entries(list);
     for (int i = 0; i < entries.size(); ++i) {
         if (entries[i] == u"-") {
-            if (forms::Line* separator = separators < kSubSeparators ? f.LRSFgx.at(separators) : nullptr) {
-                show(separator);
-                separator->setX1(left + kLineInset);
-                separator->setY1(rowTop);
-                separator->setY2(rowTop);
-            }
+            showSeparator(separators < kSubSeparators ? f.LRSFgx.at(separators) : nullptr, left, rowTop);
             rowTop += kSeparator;
             ++separators;
             continue;

@@ -1,3 +1,4 @@
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "SampleQuestions.h"
 #include "StepRecordBuilder.h"
@@ -92,11 +93,8 @@ void TestDemoContextMenus::init() {
 }
 
 void TestDemoContextMenus::cleanup() {
-    if (forms::isLoaded<FrmYanShi>())
-        forms::form<FrmYanShi>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::closeDemonstration();
     m_fixture.reset();
-    shell::gDemoRunning = false;
 }
 
 Seen TestDemoContextMenus::play(const QStringList& records, qint64 limit) {

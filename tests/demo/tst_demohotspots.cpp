@@ -1,3 +1,4 @@
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 
@@ -64,12 +65,7 @@ void TestDemoHotSpots::initTestCase() {
 }
 
 void TestDemoHotSpots::cleanup() {
-    if (forms::isLoaded<FrmYanShi>())
-        forms::form<FrmYanShi>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::gDemoRunning = false;
-    shell::gScaleX = 1;
-    shell::gScaleY = 1;
+    testsupport::closeDemonstration();
 }
 
 QStringList TestDemoHotSpots::mismatches(const QStringList& expected) {

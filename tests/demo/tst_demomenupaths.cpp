@@ -1,3 +1,4 @@
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 #include "TestSupport.h"
@@ -88,12 +89,7 @@ void TestDemoMenuPaths::initTestCase() {
 }
 
 void TestDemoMenuPaths::cleanup() {
-    if (forms::isLoaded<FrmYanShi>())
-        forms::form<FrmYanShi>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    shell::gDemoRunning = false;
-    shell::gScaleX = 1;
-    shell::gScaleY = 1;
+    testsupport::closeDemonstration();
 }
 
 bool TestDemoMenuPaths::runUntil(const std::function<bool()>& done, qint64 limit) {

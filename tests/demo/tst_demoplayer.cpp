@@ -1,3 +1,4 @@
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 
@@ -94,11 +95,8 @@ void TestDemoPlayer::init() {
 }
 
 void TestDemoPlayer::cleanup() {
-    if (forms::isLoaded<FrmYanShi>())
-        forms::form<FrmYanShi>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::closeDemonstration();
     m_fixture.reset();
-    shell::gDemoRunning = false;
 }
 
 FrmYanShi& TestDemoPlayer::play(const QStringList& records) {

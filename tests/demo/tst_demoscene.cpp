@@ -1,4 +1,5 @@
 #include "BarSession.h"
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 
@@ -63,13 +64,8 @@ private slots:
         shell::gDemoRunning = true;
     }
     void cleanup() {
-        if (forms::isLoaded<FrmYanShi>())
-            forms::form<FrmYanShi>().unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::closeDemonstration();
         m_fixture.reset();
-        shell::gDemoRunning = false;
-        shell::gScaleX = 1;
-        shell::gScaleY = 1;
     }
 
     void scene_data();

@@ -1,3 +1,4 @@
+#include "DemoCleanup.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
 
@@ -104,13 +105,8 @@ void TestDrawnMenu::init() {
 }
 
 void TestDrawnMenu::cleanup() {
-    if (forms::isLoaded<FrmYanShi>())
-        forms::form<FrmYanShi>().unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::closeDemonstration();
     m_fixture.reset();
-    shell::gDemoRunning = false;
-    shell::gScaleX = 1;
-    shell::gScaleY = 1;
 }
 
 FrmYanShi& TestDrawnMenu::open(const QString& step, double x, double y) {
