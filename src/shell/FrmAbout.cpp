@@ -2,7 +2,7 @@
 
 #include "Globals.h"
 #include "HomeLink.h"
-#include "ProductInfo.h"
+#include "SmallDialog.h"
 #include "UiPicture.h"
 #include "forms/Image.h"
 #include "platform/System.h"
@@ -48,19 +48,8 @@ FrmAbout::FrmAbout() : forms::Form(QStringLiteral("FrmAbout")) {
 
 void FrmAbout::formLoad() {
     // A missing picture leaves its place empty; the texts show all the same.
-    if (auto icon = forms::loadPicture(uiPicturePath(QStringLiteral("l62011"))))
-        setIcon(*icon);
-    setCaption(ProductCaption());
-    setWidth(6300 * gScaleX);
-    setHeight(4200 * gScaleY);
-    loadUiPicture(*this, QStringLiteral("l20070"));
+    layOutSmallDialog(*this, *lblMove, *ImgLogo1, *LblClick[0]);
     setTopmost(true);
-
-    lblMove->move(0, 0, 5580 * gScaleX, 540 * gScaleY);
-    ImgLogo1->move(120 * gScaleX, 90 * gScaleY);
-    loadUiPicture(*ImgLogo1, QStringLiteral("l20067"));
-    LblClick[0]->move(Width() - 420 * gScaleX, 90 * gScaleY, 330 * gScaleX, 330 * gScaleY);
-    loadUiPicture(*LblClick[0], QStringLiteral("l20003"));
 
     const QString product = gInfo[0] + gInfo[9];
     forms::Label& title = *Label1[1];

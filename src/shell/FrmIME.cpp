@@ -4,7 +4,7 @@
 #include "ErrorReport.h"
 #include "Globals.h"
 #include "ImeOption.h"
-#include "ProductInfo.h"
+#include "SmallDialog.h"
 #include "UiPicture.h"
 #include "forms/CheckBox.h"
 #include "forms/Image.h"
@@ -57,18 +57,7 @@ FrmIME::FrmIME() : forms::Form(QStringLiteral("FrmIME")) {
 
 void FrmIME::formLoad() {
     // A missing picture leaves its place empty; the dialog works the same.
-    if (auto icon = forms::loadPicture(uiPicturePath(QStringLiteral("l62011"))))
-        setIcon(*icon);
-    setCaption(ProductCaption());
-    setWidth(6300 * gScaleX);
-    setHeight(4200 * gScaleY);
-    loadUiPicture(*this, QStringLiteral("l20070"));
-
-    ImgLogo1->move(120 * gScaleX, 90 * gScaleY);
-    loadUiPicture(*ImgLogo1, QStringLiteral("l20067"));
-    lblMove->move(0, 0, 5580 * gScaleX, 540 * gScaleY);
-    LblClick[0]->move(Width() - 420 * gScaleX, 90 * gScaleY, 330 * gScaleX, 330 * gScaleY);
-    loadUiPicture(*LblClick[0], QStringLiteral("l20003"));
+    layOutSmallDialog(*this, *lblMove, *ImgLogo1, *LblClick[0]);
     LblClick[1]->move(4620 * gScaleX, 3480 * gScaleY, 1350 * gScaleX, 450 * gScaleY);
     loadUiPicture(*LblClick[1], QStringLiteral("l20001"));
 

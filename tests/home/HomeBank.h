@@ -4,10 +4,12 @@
 #include "TempProgramFolder.h"
 #include "TestSupport.h"
 #include "engine/Session.h"
+#include "home/FrmFengmian.h"
 #include "platform/TextFile.h"
 #include "session/SessionState.h"
 #include "shell/Globals.h"
 #include "shell/QlMsgBox.h"
+#include "shell/qlvtButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,4 +115,13 @@ private:
 // user's mouse would give it: the window finds the control that lies there.
 inline void clickOn(const QWidget* control) {
     QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {}, testsupport::inWindow(control));
+}
+
+// The numbers of the home form's buttons first to last that are disabled: the tab or topic shown.
+inline QList<int> disabledButtons(const home::FrmFengmian& form, int first, int last) {
+    QList<int> out;
+    for (int i = first; i <= last; ++i)
+        if (const shell::qlvtButton* button = form.ClickBotn[i]; button && !button->Enabled())
+            out << i;
+    return out;
 }

@@ -15,14 +15,6 @@ FrmFengmian& homeForm() {
     return forms::form<FrmFengmian>();
 }
 
-QList<int> disabledTopics(const FrmFengmian& form) {
-    QList<int> out;
-    for (int i = 32; i <= 36; ++i)
-        if (!form.ClickBotn[i]->Enabled())
-            out << i;
-    return out;
-}
-
 // Where the link with the given text lies in the browser's viewport, scrolled into view as a user
 // would scroll to it.
 QPoint linkAt(const forms::WebBrowser& browser, const QString& text) {
@@ -56,7 +48,7 @@ private slots:
         FrmFengmian& form = openHelp();
         QVERIFY(form.PicHelp->Visible());
         QCOMPARE(form.LlbHelpCAP->Caption(), QStringLiteral("软件介绍"));
-        QCOMPARE(disabledTopics(form), QList<int>{32});
+        QCOMPARE(disabledButtons(form, 32, 36), QList<int>{32});
         QVERIFY(form.WebHelpCON->LocationURL().endsWith("/l38180.mxy"));
         QVERIFY(form.WebHelpCON->isVisible());
         QCOMPARE(QRectF(form.WebHelpCON->Left(), form.WebHelpCON->Top(), form.WebHelpCON->Width(),
@@ -90,7 +82,7 @@ private slots:
         clickOn(form.ClickBotn[button == 32 ? 33 : 32]);
         clickOn(form.ClickBotn[button]);
         QCOMPARE(form.LlbHelpCAP->Caption(), caption);
-        QCOMPARE(disabledTopics(form), QList<int>{button});
+        QCOMPARE(disabledButtons(form, 32, 36), QList<int>{button});
         QVERIFY(form.WebHelpCON->LocationURL().endsWith(QStringLiteral("/l3818%1.mxy").arg(button - 32)));
         QVERIFY2(form.WebHelpCON->shownText().contains(text), qPrintable(form.WebHelpCON->shownText()));
     }
@@ -103,12 +95,12 @@ private slots:
         QVERIFY(!form.PicHelp->Visible());
         clickOn(form.ClickBotn[11]);
         QCOMPARE(form.LlbHelpCAP->Caption(), QStringLiteral("考试大纲"));
-        QCOMPARE(disabledTopics(form), QList<int>{34});
+        QCOMPARE(disabledButtons(form, 32, 36), QList<int>{34});
 
         form.FengMainCsh();
         QVERIFY(form.PicHelp->Visible());
         QCOMPARE(form.LlbHelpCAP->Caption(), QStringLiteral("软件介绍"));
-        QCOMPARE(disabledTopics(form), QList<int>{32});
+        QCOMPARE(disabledButtons(form, 32, 36), QList<int>{32});
     }
 
     // A missing document changes the caption and the buttons all the same; the view is empty.
@@ -117,7 +109,7 @@ private slots:
         FrmFengmian& form = openHelp();
         clickOn(form.ClickBotn[35]);
         QCOMPARE(form.LlbHelpCAP->Caption(), QStringLiteral("答题技巧"));
-        QCOMPARE(disabledTopics(form), QList<int>{35});
+        QCOMPARE(disabledButtons(form, 32, 36), QList<int>{35});
         QCOMPARE(form.WebHelpCON->shownText(), QString());
     }
 

@@ -35,14 +35,6 @@ QString view(const FrmFengmian& form) {
     return QStringLiteral("none");
 }
 
-QList<int> disabled(const FrmFengmian& form, int first, int last) {
-    QList<int> out;
-    for (int i = first; i <= last; ++i)
-        if (const shell::qlvtButton* button = form.ClickBotn[i]; button && !button->Enabled())
-            out << i;
-    return out;
-}
-
 QList<int> shownRows(const FrmFengmian& form) {
     QList<int> out;
     for (int p = 0; p < 30; ++p)
@@ -182,7 +174,7 @@ private slots:
         for (int index : clicks)
             form.ClickBotn_Click(index);
         QCOMPARE(view(form), shown);
-        QCOMPARE(disabled(form, 15, 19), disabledTabs);
+        QCOMPARE(disabledButtons(form, 15, 19), disabledTabs);
         QCOMPARE(form.PicAd->Visible(), advert);
     }
 
@@ -327,7 +319,7 @@ private slots:
         QCOMPARE(form.ImgUnitD->Top() + form.ImgUnitD->Height(), 5550.0);
         QCOMPARE(form.ImgUnitC->Top() + form.ImgUnitC->Height(), 5550.0);
         QCOMPARE(form.LblUnitDQCAP[3]->Top(), form.ImgUnitD->Top() - 240);
-        QCOMPARE(disabled(form, 49, 69), QList<int>{index});
+        QCOMPARE(disabledButtons(form, 49, 69), QList<int>{index});
         QCOMPARE(form.ClickBotn[50]->Caption(), home::unitRowCaption(0, QStringLiteral("单元1")));
     }
 
@@ -356,7 +348,7 @@ private slots:
         FrmFengmian& form = homeForm();
         form.ClickBotn_Click(16);
         QCOMPARE(form.SelectedUnit, unit);
-        QCOMPARE(disabled(form, 49, 69), QList<int>{50 + unit});
+        QCOMPARE(disabledButtons(form, 49, 69), QList<int>{50 + unit});
     }
 
     void unitGroups_data() {
@@ -445,7 +437,7 @@ private slots:
         QCOMPARE(form.LblShiJuanBiao[19]->Caption(), QStringLiteral("模拟试卷"));
         form.ClickBotn_Click(29);
         QCOMPARE(shownRows(form), mockRows);
-        QCOMPARE(disabled(form, 28, 31), QList<int>{29});
+        QCOMPARE(disabledButtons(form, 28, 31), QList<int>{29});
         if (papers == 9) {
             const QList<QPointF> places{{2880, 120}, {7440, 120}, {2880, 1470}, {7440, 1470}, {2880, 2820}};
             for (int k = 0; k < 5; ++k)
@@ -508,9 +500,9 @@ private slots:
         QFETCH(int, tab);
         m_bank->record("288892", {"t", slot0, "E", "t", slot1, "E"});
         FrmFengmian& form = homeForm();
-        QCOMPARE(disabled(form, 28, 31), QList<int>{28});
+        QCOMPARE(disabledButtons(form, 28, 31), QList<int>{28});
         form.ClickBotn_Click(17);
-        QCOMPARE(disabled(form, 28, 31), QList<int>{tab});
+        QCOMPARE(disabledButtons(form, 28, 31), QList<int>{tab});
         QVERIFY(form.PicAd->Visible());
     }
 

@@ -28,14 +28,6 @@ QString wrongName(int slot) {
     return QStringLiteral("1824%1").arg(slot, 2, 10, QChar(u'0'));
 }
 
-QList<int> disabledTabs(const FrmFengmian& form) {
-    QList<int> out;
-    for (int i = 28; i <= 31; ++i)
-        if (!form.ClickBotn[i]->Enabled())
-            out << i;
-    return out;
-}
-
 // Whether a code list names 40 different questions of the fixture's units (0 to 2 with 20, 20
 // and 10 questions).
 bool isPaperOfBank(const QString& list) {
@@ -243,7 +235,7 @@ private slots:
         // Rebuilt in place when deleted: the paper page stays, on its first tab, the first topic.
         QCOMPARE(form.RandomPaperCount, papers.size());
         QVERIFY(form.PicKaCH->Visible());
-        QCOMPARE(disabledTabs(form), answer == 1 ? QList<int>{28} : QList<int>{31});
+        QCOMPARE(disabledButtons(form, 28, 31), answer == 1 ? QList<int>{28} : QList<int>{31});
         QCOMPARE(form.LlbHelpCAP->Caption(), answer == 1 ? QStringLiteral("软件介绍") : QStringLiteral("考试大纲"));
         QCOMPARE(m_opened, QList<bool>{});
     }

@@ -605,7 +605,10 @@ void TestFrmTm::demoHandOver() {
     int shown = 0;
     session::gShowDemo = [&shown] { ++shown; };
 
-    bar.CmdGN_Click(7);
+    // The bar's demonstration button, clicked as the user clicks it once the bar has shown the
+    // buttons of its mode (the examination's buttons lie in the same places until then).
+    bar.TimKsModel->fire();
+    QTest::mouseClick(bar.CmdGN[7]->window(), Qt::LeftButton, {}, testsupport::inWindow(bar.CmdGN[7]));
     QCOMPARE(bar.RtbTM->Text(), text);
     QCOMPARE(bar.Image2->Visible(), pictureButton);
     QCOMPARE(bar.Image2->Caption(), QStringLiteral("显示图片"));
