@@ -39,7 +39,8 @@ constexpr int kArrowRight = 180;  // an arrow's left from the right edge
 constexpr int kArrowDown = 30;    // an arrow below its row's top
 constexpr int kSubFirstRow = 135; // the sub-menu above its first row
 constexpr int kSubOverlap = 60;   // the sub-menu inside the menu's right edge
-constexpr int kSubFrame = 285;    // the sub-menu's target frame, from 60 above the item
+constexpr int kSubFrame = 285;    // the sub-menu's target frame, from kSubFrameRise above the item
+constexpr int kSubFrameRise = 60; // the sub-menu's target frame above its item's top
 constexpr int kSubSeparators = 6; // separator lines the sub-menu has
 constexpr int kMenuLabels = 10;   // elements of each list's labels and of the menu's lines
 // Scaled: the target frame's height and half of it, and the bottom margins of the fit.
@@ -51,22 +52,12 @@ constexpr double kBottomMargin = 600;
 constexpr engine::Field kMenuSlot{10, 1}; // the entry of the record
 constexpr engine::Field kMenuItem{11, 1}; // the item of that entry's list
 
-constexpr int kCascadeSlots[] = {1, 3, 5, 7, 8};
-
-// The labels of a list entry by its digit; nullptr for a header's digit.
+// The labels of a list entry by its digit, the k-th list's the k-th array; nullptr for a header's digit.
 forms::ControlArray<forms::Label>* listLabels(FrmYanShi& f, int digit) {
-    switch (digit) {
-    case 2:
-        return &f.LRM2;
-    case 4:
-        return &f.LRM4;
-    case 6:
-        return &f.LRM6;
-    case 9:
-        return &f.LRM9;
-    default:
-        return nullptr;
-    }
+    forms::ControlArray<forms::Label>* const lists[] = {&f.LRM2, &f.LRM4, &f.LRM6, &f.LRM9};
+    static_assert(std::size(lists) == engine::kContextListDigits.size());
+    const auto* at = std::find(engine::kContextListDigits.begin(), engine::kContextListDigits.end(), digit);
+    return at != engine::kContextListDigits.end() ? lists[at - engine::kContextListDigits.begin()] : nullptr;
 }
 
 void show(forms::Control* c) {
@@ -97,7 +88,7 @@ MenuParts menuParts(FrmYanShi& f) {
         for (int i = 0; i < kMenuLabels; ++i)
             if (forms::Label* l = labels->at(i))
                 parts.boxes += l;
-    for (int s : kCascadeSlots) {
+    for (int s : engine::kContextSubmenuDigits) {
         if (forms::Label* l = f.LRMJL.at(s))
             parts.boxes += l;
         if (forms::Image* arrow = f.ImgJLSanjiao.at(s))
@@ -225,7 +216,7 @@ void drawMenu(FrmYanShi& f) {
         c->setWidth(width);
         c->setHeight(height);
     }
-    for (int s : kCascadeSlots)
+    for (int s : engine::kContextSubmenuDigits)
         if (forms::Image* arrow = f.ImgJLSanjiao.at(s))
             arrow->setLeft(left + width - kArrowRight);
     for (int i = 0; i < kMenuLabels; ++i)
@@ -294,7 +285,7 @@ void drawSubmenu(FrmYanShi& f) {
     // aims at that hidden label where it last stood.
     if (forms::Label* item = f.LRS.at(pick.item)) {
         aimAtMiddle(f, item);
-        f.Shape1->move(left, item->Top() - kSubOverlap, width, kSubFrame);
+        f.Shape1->move(left, item->Top() - kSubFrameRise, width, kSubFrame);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "DrawnMenu.h"
 #include "desktop/ChromeLayout.h"
+#include "engine/ContextMenu.h"
 #include "engine/FrmMain.h"
 #include "engine/Scene.h"
 #include "engine/Session.h"
@@ -267,16 +268,7 @@ void FrmYanShi::createControls() {
             requestEnd();
     };
 
-    wm100 = std::make_unique<forms::MenuItem>(QStringLiteral("wm100"));
-    for (int i = 0; i < 5; ++i) {
-        forms::MenuItem& main = wm100->addItem(QStringLiteral("sQlvtMain%1").arg(i + 1));
-        sQlvtSub[std::size_t(i)] = std::make_unique<forms::MenuArray>(main, QStringLiteral("sQlvtSub%1").arg(i + 1));
-        if (i < 3 || i == 4) {
-            const int k = i < 3 ? i : 3;
-            sQlvtInde[std::size_t(k)] =
-                std::make_unique<forms::MenuArray>(*wm100, QStringLiteral("sQlvtInde%1").arg(k + 1));
-        }
-    }
+    engine::createContextMenu(wm100, sQlvtSub, sQlvtInde);
 
     createTimers();
 }
@@ -286,7 +278,7 @@ void FrmYanShi::createMenuControls() {
     LRightMMenu->setBackStyle(1);
     LRightMMenu->setBackColor(Qt::white);
     ShapeRMain = frame(this, QStringLiteral("ShapeRMain"), kMenuGrey, 1);
-    for (int s : {1, 3, 5, 7, 8}) {
+    for (int s : engine::kContextSubmenuDigits) {
         forms::Image& arrow = ImgJLSanjiao.create(s, this);
         marker(&arrow)->setPicture(drawnmenu::cascadeArrow());
         forms::Label& caption = LRMJL.create(s, this);
@@ -317,7 +309,7 @@ void FrmYanShi::createMenuControls() {
         for (int i = 0; i <= 9; ++i)
             if (forms::Label* l = array->at(i))
                 parts += l;
-    for (int s : {1, 3, 5, 7, 8})
+    for (int s : engine::kContextSubmenuDigits)
         parts += ImgJLSanjiao[s];
     for (forms::Control* part : parts) {
         part->move(kOutOfSight, kOutOfSight);
@@ -441,12 +433,7 @@ void FrmYanShi::formLoad() {
     setTopmost(true);
     placeWindow();
 
-    for (int i = 1; i <= 10; ++i) {
-        for (auto& items : sQlvtInde)
-            items->load(i);
-        for (auto& items : sQlvtSub)
-            items->load(i);
-    }
+    engine::loadContextMenuItems(sQlvtSub, sQlvtInde);
 
     QString folder = platform::programFolder();
     if (!folder.endsWith(u'/'))
@@ -457,7 +444,7 @@ void FrmYanShi::formLoad() {
 
     ImgStart->setPicture(QPixmap());
     ImgMenu->setPicture(QPixmap());
-    ImgHui->setTop(-90 * gScaleY);
+    ImgHui->setTop(desktop::layout::kStripParked * gScaleY);
     for (forms::Image* highlight : {ImgTool, ImgHui, ImgMyPc})
         highlight->setPicture(QPixmap());
     for (forms::Image* popup : {Pic1J, Pic2J, Pic3J})
@@ -556,7 +543,7 @@ void FrmYanShi::resetStep() {
         panel->setVisible(false);
     for (forms::Image* highlight : {ImgStart, ImgMenu, ImgTool, ImgHui, ImgMyPc})
         highlight->setPicture(QPixmap());
-    ImgHui->setTop(-90 * gScaleY);
+    ImgHui->setTop(desktop::layout::kStripParked * gScaleY);
     TickCount = 0;
     Shape6->move(Shape6->Left(), Shape6->Top(), 10, 10);
     BandStarted = false;
@@ -627,7 +614,7 @@ void FrmYanShi::menuPath(const StepRecord& r) {
 void FrmYanShi::ToolCSH() {
     ImgStart->setPicture(QPixmap());
     ImgMenu->setPicture(QPixmap());
-    ImgHui->setTop(-90 * gScaleY);
+    ImgHui->setTop(desktop::layout::kStripParked * gScaleY);
 }
 
 void FrmYanShi::CSH() {
@@ -640,7 +627,7 @@ void FrmYanShi::CSH() {
                 item->setCaption(QString());
                 parts += item;
             }
-    for (int s : {1, 3, 5, 7, 8})
+    for (int s : engine::kContextSubmenuDigits)
         parts += ImgJLSanjiao[s];
     for (auto* lines : {&LRFGX, &LRSFgx})
         for (int i = 0; i <= 9; ++i)

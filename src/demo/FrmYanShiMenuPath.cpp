@@ -21,6 +21,7 @@ namespace demo {
 
 namespace layout = desktop::layout;
 using engine::StepRecord;
+using layout::rectOf;
 using shell::gScaleX;
 using shell::gScaleY;
 
@@ -34,10 +35,6 @@ constexpr double kTitlePopupBottom = 8820;
 // The last two characters of "0" and the text: "4" gives "04", "A1" stays "A1".
 QString lastTwo(const QString& text) {
     return (QStringLiteral("0") + text).right(2);
-}
-
-layout::Rect rectOf(const forms::Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
 }
 
 // Parks items 1 to `count`, lays out the given ones and moves every item by the panel, as the items
@@ -78,7 +75,7 @@ void FrmYanShi::ClickZHU(const QString& element) {
     const StepRecord r(engine::gStepLine);
     ImgMenu->setPicture(QPixmap());
     ImgTool->setPicture(QPixmap());
-    ImgHui->setTop(-90 * gScaleY);
+    ImgHui->setTop(layout::kStripParked * gScaleY);
     if (PathItem1 == 0 && PathItem2 == 0) {
         Timer2->setEnabled(false);
         finishPath();

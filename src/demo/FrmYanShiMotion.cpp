@@ -1,7 +1,9 @@
 #include "FrmYanShi.h"
 
+#include "desktop/ChromeLayout.h"
 #include "engine/ActionCode.h"
 #include "engine/CheckSupport.h"
+#include "engine/ContextMenuFile.h"
 #include "engine/Scene.h"
 #include "engine/Session.h"
 #include "engine/StepChar.h"
@@ -45,10 +47,9 @@ constexpr int kWaitTicks = 3;
 constexpr int kPauseTicks = 5;
 // The answer box is aimed at a little right of its left edge; plain twips.
 constexpr int kAnswerBoxInset = 300;
-// The Start button on the taskbar, where every Start-menu path begins.
-constexpr double kStartButtonTop = 8520;
-constexpr double kStartButtonWidth = 1455;
-constexpr double kStartButtonHeight = 450;
+// The frame on the Start button, where every Start-menu path begins, is a little shorter than the
+// button.
+constexpr double kStartButtonFrameHeight = 450;
 // A SourceFrame parked here marks the second leg of a two-target step.
 constexpr double kSecondLegMark = -100;
 // The line pointer out of sight while the cursor picture stands in for it.
@@ -142,7 +143,9 @@ void FrmYanShi::MuBiaoWei() {
             // A Start-menu entry: to the Start button first, which opens the menu on arrival.
             const int n = pathHotSpot();
             if (n >= 70 && n <= 91) {
-                Shape1->move(0, kStartButtonTop * gScaleY, kStartButtonWidth * gScaleX, kStartButtonHeight * gScaleY);
+                const desktop::layout::Rect& button = desktop::layout::kStartButton;
+                Shape1->move(button.left * gScaleX, button.top * gScaleY, button.width * gScaleX,
+                             kStartButtonFrameHeight * gScaleY);
                 aimAtCentre(Shape1);
             }
         }
@@ -247,16 +250,7 @@ void FrmYanShi::timer2Tick() {
 }
 
 void FrmYanShi::tabSwap(const StepRecord& r) {
-    // The dialog shows the clicked tab's page: the step's own picture again.
-    if (TabImage >= 1 && TabImage <= 5) {
-        forms::Image* const images[] = {Image1, Image2, Image3, Image4, Image5};
-        engine::loadScenePicture(images[TabImage - 1], engine::bankPicturePath(r.image(TabImage).picture));
-    }
-    Label1->setVisible(true);
-    Label1->setHeight(TargetHeight * gScaleY);
-    Label1->setWidth(TargetWidth * gScaleX);
-    LHelp->setCaption(HintText);
-    Scene::copyRect(Shape1, Label1);
+    m_scene->showClickedTab(r);
     aimAtCentre(Label1);
     strideRule();
     Shape4->setLeft(kSecondLegMark);
@@ -458,8 +452,9 @@ void FrmYanShi::contextMenuTick() {
     // The entry's slot in the drawn menu is the step record's own code, third character: an entry of
     // a plain list finishes the step, any other opens the sub-menu.
     const StepRecord r(engine::gStepLine);
-    const int slot = int(platform::val(r.actionCode().mid(2, 1)));
-    if (slot == 2 || slot == 4 || slot == 6 || slot == 9) {
+    const engine::ContextMenuFile::Slot* slot =
+        engine::ContextMenuFile::slot(int(platform::val(r.actionCode().mid(2, 1))));
+    if (slot && !slot->isSubmenu()) {
         ringAtPointer();
         doNext();
     } else {

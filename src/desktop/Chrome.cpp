@@ -25,6 +25,7 @@ using engine::FrmMain;
 using engine::StepRecord;
 using engine::StepSlot;
 using layout::Rect;
+using layout::rectOf;
 using shell::gScaleX;
 using shell::gScaleY;
 
@@ -63,10 +64,6 @@ QPixmap chrome(const QString& name) {
     if (path.isEmpty())
         return {};
     return forms::loadPicture(path).value_or(QPixmap());
-}
-
-Rect rectOf(const forms::Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
 }
 
 void placeAt(forms::Control* c, const Rect& r) {

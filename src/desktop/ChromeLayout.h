@@ -26,6 +26,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Where a control lies now (its Left, Top, Width and Height), to hand to the placements below.
+template <class Control> Rect rectOf(const Control* c) {
+    return {c->Left(), c->Top(), c->Width(), c->Height()};
+}
+
 inline constexpr int kHotSpotCount = 102;
 inline constexpr int kPopupItems = 44;  // items of levels 1 and 2
 inline constexpr int kLevel3Items = 9;  // items of level 3

@@ -28,7 +28,7 @@ public:
         int digit;
         int line;
         int subLine;
-        bool isSubmenu() const { return subLine != 0; }
+        constexpr bool isSubmenu() const { return subLine != 0; }
     };
     static constexpr std::array<Slot, 9> kSlots{{
         {1, 2, 3},
@@ -54,6 +54,27 @@ public:
     static std::optional<QStringList> record(const QString& path, int group, int record);
     // The "|"-separated texts of an entry list, at most ten; a "|" at the end gives an empty last text.
     static QStringList entries(QStringView line);
+
+    // How many of the nine entries are sub-menus (or, with false, lists).
+    static constexpr std::size_t slotCount(bool submenus) {
+        std::size_t n = 0;
+        for (const Slot& s : kSlots)
+            n += s.isSubmenu() == submenus ? 1 : 0;
+        return n;
+    }
+    // The digits of the sub-menus (or, with false, of the lists), in the record's order.
+    template <bool Submenus> static constexpr std::array<int, slotCount(Submenus)> slotDigits() {
+        std::array<int, slotCount(Submenus)> digits{};
+        std::size_t k = 0;
+        for (const Slot& s : kSlots)
+            if (s.isSubmenu() == Submenus)
+                digits[k++] = s.digit;
+        return digits;
+    }
 };
+
+// The digits of the record's sub-menus (1, 3, 5, 7 and 8) and of its top-level lists (2, 4, 6 and 9).
+inline constexpr auto kContextSubmenuDigits = ContextMenuFile::slotDigits<true>();
+inline constexpr auto kContextListDigits = ContextMenuFile::slotDigits<false>();
 
 } // namespace engine

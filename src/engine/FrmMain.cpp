@@ -1,5 +1,6 @@
 #include "FrmMain.h"
 
+#include "engine/ContextMenu.h"
 #include "engine/Neighbours.h"
 #include "engine/Scene.h"
 #include "engine/Session.h"
@@ -276,18 +277,7 @@ void FrmMain::createScene() {
 }
 
 void FrmMain::createMenu() {
-    wm100 = std::make_unique<forms::MenuItem>(QStringLiteral("wm100"));
-    for (int i = 0; i < 5; ++i) {
-        sQlvtMain[std::size_t(i)] = &wm100->addItem(QStringLiteral("sQlvtMain%1").arg(i + 1));
-        sQlvtSub[std::size_t(i)] =
-            std::make_unique<forms::MenuArray>(*sQlvtMain[std::size_t(i)], QStringLiteral("sQlvtSub%1").arg(i + 1));
-        // The fourth list of entries stands after the fifth heading, as in the record's lines.
-        if (i < 3 || i == 4) {
-            const int k = i < 3 ? i : 3;
-            sQlvtInde[std::size_t(k)] =
-                std::make_unique<forms::MenuArray>(*wm100, QStringLiteral("sQlvtInde%1").arg(k + 1));
-        }
-    }
+    sQlvtMain = createContextMenu(wm100, sQlvtSub, sQlvtInde);
 }
 
 void FrmMain::formLoad() {
@@ -318,12 +308,7 @@ void FrmMain::formLoad() {
     for (int q = 1; q <= 40; ++q)
         gResumeStep.set(q, 1);
 
-    for (int i = 1; i <= 10; ++i) {
-        for (auto& items : sQlvtInde)
-            items->load(i);
-        for (auto& items : sQlvtSub)
-            items->load(i);
-    }
+    loadContextMenuItems(sQlvtSub, sQlvtInde);
 
     QString folder = platform::programFolder();
     if (!folder.endsWith(u'/'))

@@ -10,22 +10,12 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Shape.h"
-#include "shell/Globals.h"
 
 #include <algorithm>
 
 namespace engine {
 
 using checks::guarded;
-using shell::gScaleX;
-using shell::gScaleY;
-
-namespace {
-
-constexpr int kTabsInOneRow = 9;
-constexpr int kFirstRowTabs = 6;
-
-} // namespace
 
 void FrmMain::wireTabs() {
     for (int i = 0; i <= 13; ++i)
@@ -58,17 +48,12 @@ void FrmMain::LblXXK_Click(int index) {
     const TabLayout layout(TabLine);
     if (dialog)
         loadInto(dialog, bankPicturePath(layout.pagePicture(index)));
-    if (TabCount > kTabsInOneRow) {
-        TabRow = index > kFirstRowTabs ? 2 : 1;
+    if (TabCount > TabLayout::kTabsInOneRow) {
+        TabRow = TabLayout::rowOf(index);
         DoubleXXK();
     }
     if (index == TabToClick) {
-        if (dialog)
-            loadInto(dialog, bankPicturePath(StepRecord(gStepLine).image(DialogImage).picture));
-        Label1->setVisible(true);
-        LHelp->setCaption(HintText);
-        Label1->move(Label1->Left(), Label1->Top(), TargetWidth * gScaleX, TargetHeight * gScaleY);
-        Scene::copyRect(Shape1, Label1);
+        m_scene->showClickedTab(StepRecord(gStepLine));
     } else {
         LHelp->setCaption(Scene::chooseTabHint(TabToClick));
         Label1->move(Label1->Left(), Label1->Top(), 1, 1);

@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 
+#include "engine/CheckSupport.h"
 #include "engine/Session.h"
 #include "engine/StyleTable.h"
 #include "engine/TabLayout.h"
@@ -36,8 +37,6 @@ constexpr double kFlatTarget = 10;
 constexpr double kRowEndTabWidth = 1050;
 // The row of the selected tab lies this much lower, next to the page.
 constexpr double kSecondRowOffset = 300;
-constexpr int kTabsInOneRow = 9;
-constexpr int kFirstRowTabs = 6;
 
 // A layout number applied only when it could be read (a value outside 16 bits leaves the property).
 template <class Set> void ifRead(std::optional<int> value, double scale, Set&& set) {
@@ -287,10 +286,10 @@ void Scene::layTabStrip(const StepRecord& r) {
             tab->setLeft(layout.tabLeft(i) * gScaleX + *v.tabOriginX);
             tab->setWidth(layout.tabWidth(i) * gScaleX);
         }
-    if (*v.tabCount > kTabsInOneRow) {
+    if (*v.tabCount > TabLayout::kTabsInOneRow) {
         LblXXK[12]->setWidth(kRowEndTabWidth * gScaleX);
         LblXXK[6]->setWidth(kRowEndTabWidth * gScaleX);
-        *v.shownTabRow = shown > kFirstRowTabs ? 2 : 1;
+        *v.shownTabRow = TabLayout::rowOf(shown);
         doubleXXK();
     }
     if (forms::Label* combo = LblXXK[0])
@@ -308,14 +307,24 @@ void Scene::layTabStrip(const StepRecord& r) {
     }
 }
 
+void Scene::showClickedTab(const StepRecord& r) {
+    if (*v.tabImage >= 1 && *v.tabImage <= 5)
+        loadScenePicture(c.images[std::size_t(*v.tabImage - 1)], bankPicturePath(r.image(*v.tabImage).picture));
+    forms::Label* Label1 = c.Label1;
+    Label1->setVisible(true);
+    c.LHelp->setCaption(*v.hintText);
+    Label1->move(Label1->Left(), Label1->Top(), *v.targetWidth * gScaleX, *v.targetHeight * gScaleY);
+    copyRect(c.Shape1, Label1);
+}
+
 void Scene::doubleXXK() {
     forms::ControlArray<forms::Label>& LblXXK = *c.LblXXK;
     const TabLayout layout(*v.tabLayoutLine);
     for (int i = 1; i <= *v.tabCount; ++i)
         if (forms::Label* tab = LblXXK[i])
             tab->setTop(layout.stripTop() * gScaleY + *v.tabOriginY);
-    const int first = *v.shownTabRow == 2 ? kFirstRowTabs + 1 : 1;
-    const int last = *v.shownTabRow == 2 ? *v.tabCount : kFirstRowTabs;
+    const int first = *v.shownTabRow == 2 ? TabLayout::kFirstRowTabs + 1 : 1;
+    const int last = *v.shownTabRow == 2 ? *v.tabCount : TabLayout::kFirstRowTabs;
     for (int i = first; i <= last; ++i)
         if (forms::Label* tab = LblXXK[i])
             tab->setTop((layout.stripTop() + kSecondRowOffset) * gScaleY + *v.tabOriginY);
@@ -437,15 +446,10 @@ void Scene::targetPointer(const StepRecord& r) {
     if (kind == u'S') {
         Label1->setMousePointer(r.pointerShapeNumber());
     } else if (kind == u'M') {
-        const QString name = r.pointerCursorName();
-        if (platform::isSafeName(name, 2)) {
-            QString folder = platform::programFolder();
-            if (!folder.endsWith(u'/'))
-                folder += u'/';
-            if (const auto cursor =
-                    forms::loadCursorFile(folder + QStringLiteral("ico") + name + QStringLiteral(".CUR")))
+        const QString path = checks::cursorFilePath(r.pointerCursorName());
+        if (!path.isEmpty())
+            if (const auto cursor = forms::loadCursorFile(path))
                 Label1->setMouseIcon(*cursor);
-        }
         Label1->setMousePointer(99);
     }
 }

@@ -176,6 +176,9 @@ public:
     void targetArea(const StepRecord& r);
     // The frame back on the target area, and on a tab step the dialog's tab strip.
     void tabStrip(const StepRecord& r);
+    // The tab to click has been clicked: the dialog shows the step's own picture again, and the
+    // target area its place, size, hint and frame.
+    void showClickedTab(const StepRecord& r);
     // The row of the shown tab 300 twips lower than the other, in a strip of two rows.
     void doubleXXK();
     void comboField(const StepRecord& r);

@@ -17,6 +17,11 @@ public:
     // Every number is kept within this many twips either way (far beyond any screen), so that the
     // sums and differences the scene takes of them never overflow, whatever a field holds ("1E99").
     static constexpr int kLimit = 1 << 20;
+    // A strip of more than nine tabs lies in two rows: tabs 1 to 6 in the first, the rest in the
+    // second.
+    static constexpr int kTabsInOneRow = 9;
+    static constexpr int kFirstRowTabs = 6;
+    static constexpr int rowOf(int tab) { return tab > kFirstRowTabs ? 2 : 1; }
 
     static constexpr Field kTabCount{2, 1};
     static constexpr Field kStripTop{3, 4};

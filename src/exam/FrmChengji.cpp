@@ -226,7 +226,7 @@ void FrmChengji::InitShiTi() {
     }
     // The wrong questions of paper gPaperSlot, played from the work slot (kind 2 + set 17 = 19).
     engine::gSessionKind = session::kKindPaperWrong;
-    shell::gSetNo = home::kWorkSlot - session::kKindPaperWrong;
+    shell::gSetNo = home::workSlotSetNo(session::kKindPaperWrong);
     engine::gSessionMode = engine::kModePractice;
     for (int q = 1; q <= engine::gQuestionCount; ++q) {
         engine::gQuestionState.set(q, 0);

@@ -449,7 +449,7 @@ bool FrmFengmian::InitShiTi(const QString& btShuJu, int nBTTS) {
 void FrmFengmian::startLianXi() {
     if (!prepareSession())
         return;
-    const bool examination = isExamKind(engine::gSessionKind);
+    const bool examination = session::isExamKind(engine::gSessionKind);
     // The form is rebuilt from the records when the session ends; nothing of its page state is
     // kept meanwhile.
     unload();

@@ -7,6 +7,7 @@
 #include "HomeGlobals.h"
 #include "LearnedFlags.h"
 #include "PaperList.h"
+#include "RandomPaper.h"
 #include "forms/CursorFile.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -27,7 +28,6 @@ using namespace shell;
 namespace {
 
 const QString kTag = QStringLiteral("fengmaincsh");
-constexpr int kRandomPaperLines = 15;
 
 // Line 1 of a file, or empty text: a file that cannot be opened is reported, an empty one reads as
 // an empty line.
@@ -140,7 +140,7 @@ void FrmFengmian::countRandomPapers() {
         RandomPaperCount = 0;
         return;
     }
-    for (int i = 1; i <= kRandomPaperLines; ++i) {
+    for (int i = 1; i <= kRandomPaperLinesRead; ++i) {
         if (platform::trimSpaces(lines->value(i - 1)).isEmpty()) {
             RandomPaperCount = i - 1;
             return;

@@ -261,7 +261,7 @@ void FrmFengmian::startPaper(int Index) {
         return;
     }
     const int kind = slot < kFirstRandomSlot ? session::kKindFixedPaper : session::kKindRandomPaper;
-    const int set = slot < kFirstRandomSlot ? slot : kWorkSlot - session::kKindRandomPaper;
+    const int set = slot < kFirstRandomSlot ? slot : workSlotSetNo(session::kKindRandomPaper);
     if (!InitShiTi(*line, kind + set) || gQuestionCount <= 0)
         return;
     gPaperSlot = slot;
@@ -296,7 +296,7 @@ void FrmFengmian::LblShiJuanCCC_Click(int Index) {
         gSessionMode = kModePractice;
         gQuestionNo = 1;
         gSessionKind = session::kKindPaperWrong;
-        gSetNo = kWorkSlot - session::kKindPaperWrong;
+        gSetNo = workSlotSetNo(session::kKindPaperWrong);
         for (int i = 1; i <= gQuestionCount; ++i) {
             gQuestionState.set(i, 0);
             gDoneMarks.set(i, QStringLiteral("F"));

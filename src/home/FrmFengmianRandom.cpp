@@ -29,7 +29,6 @@ using namespace shell;
 
 namespace {
 
-constexpr int kRandomPaperReadLines = 15;
 constexpr int kHistoryLinesWritten = 90; // slots 0 to 29
 constexpr int kHistoryLinesPerSlot = 3;
 
@@ -92,14 +91,14 @@ void FrmFengmian::generateRandomPaper() {
     gSessionMode = kModeExam;
     gQuestionNo = 1;
     gSessionKind = session::kKindRandomPaper;
-    gSetNo = kWorkSlot - session::kKindRandomPaper;
+    gSetNo = workSlotSetNo(session::kKindRandomPaper);
     for (int i = 1; i <= kRandomPaperQuestions; ++i) {
         gDoneMarks.set(i, QStringLiteral("F"));
         gQuestionState.set(i, 0);
     }
 
     // The new paper on top; the one in the tenth place (slot 29) is dropped.
-    const QStringList old = readRandomPapers(kRandomPaperReadLines);
+    const QStringList old = readRandomPapers(kRandomPaperLinesRead);
     QStringList papers{paper};
     for (int k = 0; k < kRandomPapersKept - 1; ++k)
         papers << old.value(k);
@@ -144,7 +143,7 @@ void FrmFengmian::LblShiJuanDel_Click(int Index) {
             return;
 
         QStringList papers;
-        for (const QString& line : readRandomPapers(kRandomPaperReadLines)) {
+        for (const QString& line : readRandomPapers(kRandomPaperLinesRead)) {
             if (platform::trimSpaces(line).isEmpty())
                 break;
             papers << line;

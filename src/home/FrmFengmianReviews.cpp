@@ -266,7 +266,7 @@ void FrmFengmian::startReview(int Index) {
         gQuestionState.set(q, done == u"T" ? kStateSolved : 0);
     }
     gSessionKind = kind;
-    gSetNo = kWorkSlot - kind;
+    gSetNo = workSlotSetNo(kind);
     gSessionMode = kModePractice;
     gQuestionNo = 1;
     startLianXi();

@@ -325,7 +325,7 @@ void FrmFengmian::startUnitPractice() {
     if (!InitShiTi(list, kWorkSlot) || gQuestionCount <= 0)
         return;
     gSessionKind = learned ? session::kKindUnitLearned : session::kKindUnitNotLearned;
-    gSetNo = kWorkSlot - gSessionKind;
+    gSetNo = workSlotSetNo(gSessionKind);
     gPaperSlot = u;
     for (int i = 1; i <= gQuestionCount; ++i) {
         gDoneMarks.set(i, learned ? QStringLiteral("T") : QStringLiteral("F"));

@@ -14,6 +14,8 @@ namespace home {
 inline constexpr int kRandomPaperQuestions = 40;
 inline constexpr int kRandomPapersKept = 10;
 inline constexpr int kFirstRandomSlot = 20;
+// The RandomPaperFile's lines the home form reads: a few more than it keeps.
+inline constexpr int kRandomPaperLinesRead = 15;
 
 // The source of the draw: uniform numbers in [0, 1). Tests put a sequence of their own here; an
 // empty source restores the real one, seeded afresh for every run.

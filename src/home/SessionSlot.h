@@ -15,6 +15,12 @@ inline constexpr int kFirstUnitFile = 20;
 inline constexpr int kUnitFileCount = 20; // units 0 to 19 have files of their own
 inline constexpr int kIndexFileOffset = 50;
 
+// The set number (gSetNo) of a session of `kind` played from the work slot: the session's file
+// number, its kind plus its set number, is then kWorkSlot.
+constexpr int workSlotSetNo(int kind) {
+    return kWorkSlot - kind;
+}
+
 // "2888NN.mxy" in the bank folder (gDataPath), NN with a leading zero.
 QString stepsFilePath(int fileNumber);
 // "2888" and NN + 50.

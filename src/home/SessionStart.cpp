@@ -26,10 +26,6 @@ SessionOpener& opener() {
 
 } // namespace
 
-bool isExamKind(int kind) {
-    return kind == session::kKindFixedPaper || kind == session::kKindRandomPaper;
-}
-
 void buildFirstLineTable(const QStringList& indexLines) {
     using engine::gFirstLine;
     gFirstLine.fill(0);

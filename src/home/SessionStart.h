@@ -8,9 +8,6 @@
 // the first-line table, the flagged marks, and the opening of its windows.
 namespace home {
 
-// Kinds 0 and 8 are examinations; every other kind is a practice.
-bool isExamKind(int kind);
-
 // Points the session at its files for the FileNumber gSessionKind + gSetNo: the texts file, the
 // steps file "2888NN" and the index file "2888" and NN + 50.
 void setSessionFiles();

@@ -64,10 +64,6 @@ double sy(double twips) {
     return twips * gScaleY;
 }
 
-bool isExamKind(int kind) {
-    return kind == kKindFixedPaper || kind == kKindRandomPaper;
-}
-
 // The strip's face: a blue band with its words over a document and pencil.
 QPixmap stripPicture() {
     QPixmap pixmap(54, 58);

@@ -24,6 +24,11 @@ inline constexpr int kKindWrongNotReviewed = 13;
 inline constexpr int kKindWrongReviewed = 14;
 inline constexpr int kKindUnitAll = 20;
 
+// The fixed and the random papers are examinations; every other kind is a practice.
+constexpr bool isExamKind(int kind) {
+    return kind == kKindFixedPaper || kind == kKindRandomPaper;
+}
+
 inline constexpr int kExamMinutes = 50;
 
 // While false, every unload of the bar during a session is refused; the finish and the hand-in set
