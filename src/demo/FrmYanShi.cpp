@@ -26,9 +26,11 @@
 #include "shell/Globals.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <iterator>
@@ -491,6 +493,22 @@ void FrmYanShi::layOutFixedHotSpots() {
 // ---- Scene ----------------------------------------------------------------------------------
 
 void FrmYanShi::setData() {
+    // A step finished while its own scene is built (a target the form does not have) has moved the
+    // step counter on; the next scene is built here, after the one before has returned, so that the
+    // builder never runs inside itself however many such steps follow one another.
+    if (m_building) {
+        m_buildAgain = true;
+        return;
+    }
+    m_building = true;
+    const auto done = qScopeGuard([this] { m_building = false; });
+    do {
+        m_buildAgain = false;
+        buildScene();
+    } while (m_buildAgain && shell::gDemoRunning);
+}
+
+void FrmYanShi::buildScene() {
     sceneStage([this] { resetStep(); });
     if (!readRecord())
         return;
@@ -555,12 +573,11 @@ void FrmYanShi::resetStep() {
 
 bool FrmYanShi::readRecord() {
     const auto record = Scene::readRecord(DemoStepNo);
-    // A file that cannot be read leaves the record in force, which is built again.
-    if (!record)
-        return true;
     // The question's records are all that the demonstration plays: a step past its last one (a
-    // question without an end record, a jump too far) ends it, never showing the next question.
-    if (!record->inQuestion) {
+    // question without an end record, a jump too far) ends it, never showing the next question. So
+    // does a record that cannot be read (the steps file gone): the record in force is another
+    // step's, and playing it again would never end.
+    if (!record || !record->inQuestion) {
         requestEnd();
         return false;
     }
@@ -715,19 +732,37 @@ void FrmYanShi::endNow() {
     TickCount = 0;
     DemoStepNo = 1;
     shell::gDemoRunning = false;
-    unload();
     // Back to the practice: the desktop form, and the bar, which reloads the question at the step
-    // it was on.
+    // it was on. They are shown before this form goes, so that the screen never shows a moment
+    // without a window of the program.
     engine::FrmMain& desk = forms::form<engine::FrmMain>();
     desk.show();
     session::FrmTm& bar = forms::form<session::FrmTm>();
     bar.TimerREDO->setEnabled(true);
     bar.show();
     desk.raiseWindows();
+    unload();
+}
+
+void FrmYanShi::closeEvent(QCloseEvent* event) {
+    // A close request from the window system (its close button, Alt+F4) ends a running
+    // demonstration at once and hands back to the practice: unloading the form alone would leave
+    // the candidate with no window of the program.
+    if (shell::gDemoRunning && forms::isLoaded<FrmYanShi>() && &forms::form<FrmYanShi>() == this) {
+        event->ignore();
+        endNow();
+        return;
+    }
+    forms::Form::closeEvent(event);
 }
 
 void install() {
-    session::gShowDemo = [] { forms::form<FrmYanShi>().show(); };
+    session::gShowDemo = [] {
+        FrmYanShi& demo = forms::form<FrmYanShi>();
+        demo.show();
+        // In front and active: the bar hides the desktop form and itself only after this.
+        demo.bringToFront();
+    };
     // The examination's time-up ends a running demonstration at once.
     session::gStopDemo = [] {
         if (forms::isLoaded<FrmYanShi>())

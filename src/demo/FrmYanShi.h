@@ -41,7 +41,8 @@ namespace demo {
 // builds the scene of each step with the scene rules of the desktop form, on its own step counter,
 // and never writes the session. It ends on a double-click, on Enter, Space or Esc, or at the
 // question's end: the end timer's fourth tick unloads it and hands the practice back to the desktop
-// form and the question bar, which reloads the question where it was.
+// form and the question bar, which reloads the question where it was. A close request from the
+// window system hands back at once.
 //
 // Its panels are plain pictures; the hot spots and pop-up items lie on the form itself, at their
 // place in the panel plus the panel's place. The controls and variables are public, as the motion
@@ -225,6 +226,7 @@ public:
 
 protected:
     void formLoad() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -235,6 +237,8 @@ private:
     void layOutFixedHotSpots();
     void placeWindow();
 
+    // The scene of step DemoStepNo, once: setData's stages.
+    void buildScene();
     // The stages of setData that are the demonstration's own.
     void resetStep();
     bool readRecord();
@@ -294,6 +298,9 @@ private:
     int m_flashTicks = 0;
     int m_waitTicks = 0;
     int m_endTicks = 0;
+    // setData is running; a step finished meanwhile asks it to build the next scene.
+    bool m_building = false;
+    bool m_buildAgain = false;
 };
 
 // Hands the demonstration to the question bar: the bar's hand-over shows it, the examination's

@@ -3,6 +3,7 @@
 #include "desktop/ChromeLayout.h"
 #include "engine/Scene.h"
 #include "engine/Session.h"
+#include "engine/StepChar.h"
 #include "engine/StepRecord.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -64,10 +65,12 @@ void FrmYanShi::showChrome(forms::Image* image, const QString& name) {
 }
 
 void FrmYanShi::finishPath() {
-    if (PathJump == u"0")
-        doNext();
-    else
+    // A jump character that names no step (a small letter, a blank, a record cut short) goes on to
+    // the next step, as an arrival does: nothing else would move the walk on.
+    if (engine::StepChar::decode(QStringView(PathJump)) > 0)
         GoStep(PathJump);
+    else
+        doNext();
 }
 
 void FrmYanShi::ClickZHU(const QString& element) {

@@ -184,10 +184,10 @@ void FrmChengji::Command1_Click() {
     for (int q = 1; q <= sessionQuestions(); ++q)
         engine::gDoneMarks.set(q, QStringLiteral("F"));
     engine::gQuestionNo = 1;
-    startReview();
+    openReview();
 }
 
-void FrmChengji::startReview() {
+void FrmChengji::openReview() {
     unload();
     // A fresh bar and desktop; the bar's own clock must not count a review.
     home::showSessionWindows(false);
@@ -208,20 +208,51 @@ void FrmChengji::Command2_Click() {
 
 void FrmChengji::Command3_Click() {
     engine::gSessionMode = engine::kModePractice;
-    InitShiTi();
+    startReview();
 }
 
-void FrmChengji::InitShiTi() {
+namespace {
+
+// The examination's session as the report shows it. A wrong-question review that cannot start
+// puts it back, so that the report stays as it was and its whole-examination review plays the
+// examination, not the half-prepared review.
+struct ExamSession {
+    int kind = engine::gSessionKind;
+    int setNo = shell::gSetNo;
+    int mode = engine::gSessionMode;
+    int count = engine::gQuestionCount;
+    engine::QuestionArray<QString> codes = engine::gQuestionCodes;
+    engine::QuestionArray<int> states = engine::gQuestionState;
+    engine::QuestionArray<QString> doneMarks = engine::gDoneMarks;
+    QString textsFile = engine::gTextsFile;
+    QString stepsFile = engine::gStepsFile;
+    QString indexFile = session::gIndexFile;
+
+    void restore() const {
+        engine::gSessionKind = kind;
+        shell::gSetNo = setNo;
+        engine::gSessionMode = mode;
+        engine::gQuestionCount = count;
+        engine::gQuestionCodes = codes;
+        engine::gQuestionState = states;
+        engine::gDoneMarks = doneMarks;
+        engine::gTextsFile = textsFile;
+        engine::gStepsFile = stepsFile;
+        session::gIndexFile = indexFile;
+    }
+};
+
+} // namespace
+
+void FrmChengji::startReview() {
     const QString list = QuestionRecords::readLine(QuestionRecords::paperWrongName(engine::gPaperSlot));
     if (QuestionRecords::codesOf(list).isEmpty())
         return;
-    // The examination's questions stay as they were if the review cannot start.
-    const int examCount = engine::gQuestionCount;
-    const auto examCodes = engine::gQuestionCodes;
-    home::InitShiTi(list, home::kWorkSlot);
-    if (engine::gQuestionCount == 0) {
-        engine::gQuestionCount = examCount;
-        engine::gQuestionCodes = examCodes;
+    const ExamSession exam;
+    // A slot that could not be written whole may hold another session's files: no review starts on
+    // it (the failure is reported by the slot's builder).
+    if (!home::InitShiTi(list, home::kWorkSlot) || engine::gQuestionCount == 0) {
+        exam.restore();
         return;
     }
     // The wrong questions of paper gPaperSlot, played from the work slot (kind 2 + set 17 = 19).
@@ -232,9 +263,11 @@ void FrmChengji::InitShiTi() {
         engine::gQuestionState.set(q, 0);
         engine::gDoneMarks.set(q, QStringLiteral("F"));
     }
-    if (!home::prepareSession())
+    if (!home::prepareSession()) {
+        exam.restore();
         return;
-    startReview();
+    }
+    openReview();
 }
 
 } // namespace exam

@@ -47,8 +47,9 @@ public:
     void Command2_Click(); // back to the papers page
     void Command3_Click(); // review of the wrong questions
     // Builds the work slot from the paper's wrong list and starts its review. A list without codes
-    // (or whose codes all lie in missing units) starts nothing.
-    void InitShiTi();
+    // (or whose codes all lie in missing units), a slot that could not be written whole or a
+    // session that cannot be prepared starts nothing, and the report stays as it was.
+    void startReview();
 
 protected:
     void formLoad() override;
@@ -58,7 +59,7 @@ private:
     void recordHistory();
     void readTexts();
     // Leaves the report for the review prepared in the session state.
-    void startReview();
+    void openReview();
 
     double m_score = 0;
     QStringList m_texts; // question texts, index 0 for question 1

@@ -810,18 +810,24 @@ void FrmTm::TimStartYS_Timer() {
         return;
     DemoStartTicks = 0;
     TimStartYS->setEnabled(false);
-    if (forms::isLoaded<FrmMain>()) {
+    FrmMain* desk = forms::isLoaded<FrmMain>() ? &forms::form<FrmMain>() : nullptr;
+    if (desk) {
         // The hidden desktop takes no part while the demonstration plays: no scene build, no
         // auto-advance and no hint frames of its own may run meanwhile.
-        FrmMain& desk = forms::form<FrmMain>();
-        for (forms::Timer* timer : {desk.Timer2, desk.Timer3, desk.TimerDisFK})
+        for (forms::Timer* timer : {desk->Timer2, desk->Timer3, desk->TimerDisFK})
             timer->setEnabled(false);
-        desk.setVisible(false);
     }
-    setVisible(false);
     shell::gDemoRunning = true;
+    // The demonstration is loaded and shown first, the desktop and the bar hidden after it, so that
+    // the screen never shows a moment without a window of the program while it loads.
     if (gShowDemo)
         gShowDemo();
+    // A demonstration that has already ended has handed the windows back.
+    if (!shell::gDemoRunning)
+        return;
+    if (desk && forms::isLoaded<FrmMain>())
+        desk->setVisible(false);
+    setVisible(false);
 }
 
 void FrmTm::LblZXH_Click() {

@@ -16,9 +16,12 @@
 #include "shell/Globals.h"
 #include "shell/qlvtButton.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -36,7 +39,8 @@ StepRecordBuilder B(int step) {
 }
 
 // Question 1: a click, an answer box, a list, the end. Question 2: the end at once. Question 3: one
-// click and no end record. Question 4: an auto-advance step.
+// click and no end record. Question 4: an auto-advance step. Question 5: a menu path whose element
+// the demonstration has no hot spot for, then the end.
 QList<QStringList> questions() {
     return {
         {B(1).actionCode(u"0001").target(2000, 3000, 900, 600).image(1, 600, 600, u"PIC001").str(),
@@ -45,8 +49,40 @@ QList<QStringList> questions() {
         {B(1).actionCode(u"9999").str()},
         {B(1).target(2000, 3000, 900, 600).str()},
         {B(1).actionCode(u"8888").str(), B(2).target(2000, 3000, 900, 600).str()},
+        {B(1).actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"Z9", 1)).str(), B(2).actionCode(u"9999").str()},
     };
 }
+
+// The program's windows on screen, by name, in name order.
+QStringList shownWindows() {
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<forms::Form*>(w) && w->isVisible())
+            shown += w->objectName();
+    shown.sort();
+    return shown;
+}
+
+// Watches every window of the program that is hidden: the moments at which none is left on screen.
+class WindowWatch : public QObject {
+public:
+    WindowWatch() { qApp->installEventFilter(this); }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList hidden; // every program window hidden, in order
+    QStringList blanks; // those that left no program window on screen
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            if (auto* form = qobject_cast<forms::Form*>(watched); form && form->isWindow()) {
+                hidden += form->objectName();
+                if (shownWindows().isEmpty())
+                    blanks += form->objectName();
+            }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -63,6 +99,11 @@ private slots:
     void ends();
     void hiddenDesktopStaysStill();
     void secondStartIsFresh();
+    void closeRequest();
+    void stepsFileGone_data();
+    void stepsFileGone();
+    void alwaysAWindow_data();
+    void alwaysAWindow();
 
 private:
     // The practice on question `q` at step `step`, its bar and desktop shown.
@@ -239,6 +280,84 @@ void TestDemoHandOver::secondStartIsFresh() {
     QCOMPARE(second.DemoStepNo, 1);
     QVERIFY(second.isVisible());
     QVERIFY(!second.TimEnd->Enabled());
+}
+
+// A close request from the window system on the shown demonstration (its close button, Alt+F4)
+// ends it at once and hands back to the practice, which goes on at the step it was on.
+void TestDemoHandOver::closeRequest() {
+    practise(1, 2);
+    FrmYanShi& demo = startDemo();
+    QVERIFY(demo.isVisible());
+    demo.windowHandle()->close();
+    QVERIFY(!forms::isLoaded<FrmYanShi>());
+    QVERIFY(!shell::gDemoRunning);
+    FrmTm& bar = forms::form<FrmTm>();
+    QVERIFY(m_fixture->desk().isVisible());
+    QVERIFY(bar.isVisible());
+    QVERIFY(bar.TimerREDO->Enabled());
+    VirtualTime::advance(300);
+    QCOMPARE(engine::gStepNo, 2);
+    QCOMPARE(testsupport::builtStep(), 2);
+    QCOMPARE(engine::gSessionMode, engine::kModePractice);
+}
+
+void TestDemoHandOver::stepsFileGone_data() {
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("beforeStart"); // the file goes before the hand-over, else while it plays
+    QTest::newRow("while a step with its target plays") << 1 << false;
+    QTest::newRow("before a step whose target the form lacks") << 5 << true;
+}
+
+// A steps file that cannot be read any more ends the demonstration as a step past the question's
+// last record does, and the practice gets its windows back.
+void TestDemoHandOver::stepsFileGone() {
+    QFETCH(int, question);
+    QFETCH(bool, beforeStart);
+    practise(question, 1);
+    const QString steps = engine::gStepsFile;
+    if (beforeStart)
+        QVERIFY(QFile::remove(steps));
+    startDemo();
+    if (!beforeStart)
+        QVERIFY(QFile::remove(steps));
+    VirtualTime::advance(5000);
+    QVERIFY(!forms::isLoaded<FrmYanShi>());
+    QVERIFY(!shell::gDemoRunning);
+    QVERIFY(m_fixture->desk().isVisible());
+    QVERIFY(forms::form<FrmTm>().isVisible());
+}
+
+void TestDemoHandOver::alwaysAWindow_data() {
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ended by Esc") << 1 << "esc";
+    QTest::newRow("ended by a close request") << 1 << "close";
+    QTest::newRow("ended by the question's end record") << 2 << "none";
+}
+
+// From the click on the bar's button to the first scene, and through the end, some window of the
+// program is always on screen: the demonstration shows before the desktop and the bar go, and they
+// come back before it goes.
+void TestDemoHandOver::alwaysAWindow() {
+    QFETCH(int, question);
+    QFETCH(QString, how);
+    practise(question, 1);
+    const QStringList practice{QStringLiteral("FrmMain"), QStringLiteral("FrmTm")};
+    QCOMPARE(shownWindows(), practice);
+    WindowWatch watch;
+    FrmYanShi& demo = startDemo();
+    QCOMPARE(shownWindows(), QStringList{QStringLiteral("FrmYanShi")});
+    QCOMPARE(demo.DemoStepNo, 1);
+    if (how == u"esc")
+        QTest::keyClick(&demo, Qt::Key_Escape);
+    else if (how == u"close")
+        demo.windowHandle()->close();
+    for (int ms = 0; ms < 1000; ms += 10)
+        VirtualTime::advance(10);
+    QVERIFY(!forms::isLoaded<FrmYanShi>());
+    QCOMPARE(shownWindows(), practice);
+    QCOMPARE(watch.hidden, (QStringList{"FrmMain", "FrmTm", "FrmYanShi"}));
+    QCOMPARE(watch.blanks, QStringList{});
 }
 
 QTEST_MAIN(TestDemoHandOver)

@@ -44,6 +44,17 @@ QString pick(QStringView element, int item1, int item2 = 0, int item3 = 0, int j
     return StepRecordBuilder::menuPick(element, item1, item2, item3, jump);
 }
 
+// A pick whose jump character is `jump`, which may name no step.
+QString pickJumping(QChar jump, QStringView element, int item1, int item2 = 0) {
+    QString slot = pick(element, item1, item2);
+    slot.back() = jump;
+    return slot;
+}
+
+StepRecordBuilder pathStep(int step, QChar bar, const QString& slot) {
+    return B(step).actionCode(u"7000").viewCode(u"00").menuBarCode(bar).slotA(slot);
+}
+
 // Whether a control shows the sample program's chrome picture `name` ("none": no picture).
 bool shows(const QPixmap& picture, const QString& name) {
     if (name == u"none")
@@ -71,6 +82,7 @@ private slots:
 
     void walks_data();
     void walks();
+    void levelThreeKeepsItsMark();
 
 private:
     QString probe(const QString& key);
@@ -221,6 +233,28 @@ void TestDemoMenuPaths::walks_data() {
         {"Pic1J.rect=360,6600 2475x2265", "Lbl1J1.rect=405,6645 2370x270"}, {"step=2", "Img1J.picture=700100"});
     row("a path finishing with a jump", path(u"00", u'A', 0, pick(u"A5", 4, 0, 0, 3)), {"Pic1J.picture=A50077"},
         {"step=3"});
+    // A jump character that names no step goes on to the next step wherever the walk finishes.
+    row("a jump of no step at the press", path(u"00", u'A', 0, pickJumping(u'a', u"A5", 0)), {"Pic1J.visible=0"},
+        {"step=2"});
+    row("a blank jump at level 1", path(u"00", u'A', 0, pickJumping(u' ', u"A5", 4)), {"Pic1J.picture=A50077"},
+        {"step=2", "Img1J.picture=A50400"});
+    row("a jump of no step at level 2", path(u"00", u'A', 0, pickJumping(u'z', u"A3", 9, 3)), {},
+        {"step=2", "Pic2J.picture=A30977"});
+
+    // The level-2 pop-up stays on the form: lifted to end at 8820, or opened to the left of level 1
+    // (15 twips over it) when it would pass 11850. Title 3 of a menu bar at (x, y) lies at
+    // (x + 1755, y + 15); its pop-up "A3" is 2295 x 4155 with item 9 2475 below its top.
+    row("a level-2 pop-up near the bottom is lifted",
+        {pathStep(1, u'A', pick(u"A3", 9, 3)).menuBarPos(15, 4100).str(), B(2).actionCode(u"6013").str()},
+        {"Pic1J.rect=1770,4385 2295x4155", "Lbl1J9.top=6860"},
+        {"step=2", "Pic2J.rect=3990,6690 1845x2130", "Lbl2J3.rect=4035,7275 1740x270"});
+    row("a level-2 pop-up near the right edge opens to the left",
+        {pathStep(1, u'A', pick(u"A3", 9, 3)).menuBarPos(6745, 405).str(), B(2).actionCode(u"6013").str()},
+        {"Pic1J.rect=8500,690 2295x4155"},
+        {"step=2", "Pic2J.rect=6670,3165 1845x2130", "Lbl2J3.rect=6715,3750 1740x270"});
+    row("both at the corner",
+        {pathStep(1, u'A', pick(u"A3", 9, 3)).menuBarPos(6745, 4100).str(), B(2).actionCode(u"6013").str()},
+        {"Pic1J.rect=8500,4385 2295x4155"}, {"step=2", "Pic2J.rect=6670,6690 1845x2130"});
 
     // Paths that name nothing to walk finish at the press.
     row("a task-pane link", path(u"00", u'O', 2, pick(u"26", 0)), {"Pic1J.visible=0"}, {"step=2"});
@@ -261,6 +295,26 @@ void TestDemoMenuPaths::walks() {
     QVERIFY(runUntil([] { return testsupport::builtStep() != 1; }));
     const QStringList wrong = mismatches(ended);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+// While the pointer walks pop-up level 3, level 2's item stays marked, on a second walk through the
+// cascade as on the first.
+void TestDemoMenuPaths::levelThreeKeepsItsMark() {
+    m_fixture->setQuestion({pathStep(1, u'0', pick(u"84", 10, 4, 2)).str(),
+                            pathStep(2, u'0', pick(u"84", 10, 3, 1)).str(), B(3).actionCode(u"6013").str(),
+                            B(4).actionCode(u"9999").str()});
+    FrmYanShi& d = forms::form<FrmYanShi>();
+    for (int step : {1, 2}) {
+        const int item = step == 1 ? 4 : 3;
+        QVERIFY(runUntil([&d, step] { return testsupport::builtStep() == step && d.Pic3J->Visible(); }));
+        const QString picked = QStringLiteral("Lbl2J%1").arg(item);
+        const QStringList wrong =
+            mismatches({"Img2J.visible=1", QStringLiteral("Img2J.picture=84100%1").arg(item),
+                        "Img2J.left=" + probe(picked + ".left"), "Img2J.top=" + probe(picked + ".top"),
+                        QStringLiteral("Pic3J.picture=SS0%1").arg(item) + QStringLiteral("77")});
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step) + wrong.join(u'\n')));
+        QVERIFY(runUntil([step] { return testsupport::builtStep() != step; }));
+    }
 }
 
 QTEST_MAIN(TestDemoMenuPaths)

@@ -361,6 +361,11 @@ void TestDrawnMenu::submenu_data() {
     for (int i = 0; i < 10; ++i)
         ten += QStringLiteral("LRS(%1)=%2@300,%3").arg(i).arg(i + 1).arg(135 + 270 * i);
     QTest::newRow("the first ten entries") << "3319" << 1500.0 << ten << 2835 << 9;
+    // Seven separators: each takes its band, the seventh draws no line.
+    QStringList seven{"LRS(1)=名称@300,270", "LRS(8)=大小@300,1350", "LRSFgx(0)@60,135..-60"};
+    for (int i = 1; i <= 5; ++i)
+        seven += QStringLiteral("LRSFgx(%1)@60,%2..-60").arg(i).arg(540 + 135 * (i - 1));
+    QTest::newRow("six separator lines at most") << "3218" << 1500.0 << seven << 1620 << 8;
 }
 
 void TestDrawnMenu::submenu() {

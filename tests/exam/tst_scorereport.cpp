@@ -13,6 +13,10 @@
 #include "shell/UiPicture.h"
 #include "shell/qlvtButton.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
 using exam::FrmChengji;
 using session::FrmTm;
 using session::QuestionRecords;
@@ -53,6 +57,8 @@ private slots:
     void wholeReview();
     void wrongReview();
     void noWrongReview();
+    void wrongReviewRefused_data();
+    void wrongReviewRefused();
     void backToPapers();
     void viewAnswer_data();
     void viewAnswer();
@@ -253,11 +259,66 @@ void TestScoreReport::noWrongReview() {
     QVERIFY(!report.Command3->isEnabled());
     QCOMPARE(report.Command3->frame(), shell::qlvtButton::Frame::Disabled);
     ExamRun::click(report.Command3);
-    report.InitShiTi();
+    report.startReview();
     QVERIFY(report.isVisible());
     QVERIFY(!forms::isLoaded<FrmTm>());
     QCOMPARE(engine::gQuestionCount, 40);
     QCOMPARE(engine::gSessionKind, 0);
+}
+
+void TestScoreReport::wrongReviewRefused_data() {
+    QTest::addColumn<QString>("blocked"); // the work slot's file made impossible to replace
+    QTest::newRow("the steps file") << "288819";
+    QTest::newRow("the index file") << "288869";
+}
+
+// A work slot that cannot be written whole starts no review: the failure is reported, the report
+// stays with the examination's session, and its whole-examination review still plays that.
+void TestScoreReport::wrongReviewRefused() {
+    QFETCH(QString, blocked);
+    m_run->startExam();
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    engine::gQuestionState.set(4, 3);
+    engine::gQuestionState.set(9, 1);
+    const QStringList codes = sessionCodes({1, 4, 9, 40});
+    m_run->handIn();
+    const int setNo = shell::gSetNo;
+    const QString indexFile = session::gIndexFile;
+    const QString stepsFile = engine::gStepsFile;
+    // A folder in the file's place: no file can be renamed over it, whoever runs the test.
+    const QString slotFile = shell::gDataPath + blocked + QStringLiteral(".mxy");
+    QFile::remove(slotFile);
+    QVERIFY(QDir().mkpath(slotFile + QStringLiteral("/held")));
+    const auto unblock = qScopeGuard([slotFile] { QDir(slotFile).removeRecursively(); });
+    shell::gErrProcName.clear();
+
+    FrmChengji& report = forms::form<FrmChengji>();
+    ExamRun::click(report.Command3);
+    ExamRun::advance(600);
+    QCOMPARE(shell::gErrProcName, QStringLiteral("initshiti"));
+    QVERIFY(forms::isLoaded<FrmChengji>());
+    QVERIFY(report.isVisible());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+    QCOMPARE(engine::gSessionKind, 0);
+    QCOMPARE(shell::gSetNo, setNo);
+    QCOMPARE(engine::gQuestionCount, 40);
+    QCOMPARE(sessionCodes({1, 4, 9, 40}), codes);
+    QCOMPARE(engine::gQuestionState.value(1), 5);
+    QCOMPARE(engine::gQuestionState.value(4), 3);
+    QCOMPARE(engine::gQuestionState.value(9), 1);
+    QCOMPARE(session::gIndexFile, indexFile);
+    QCOMPARE(engine::gStepsFile, stepsFile);
+
+    ExamRun::click(report.Command1);
+    ExamRun::advance(600);
+    QVERIFY(!forms::isLoaded<FrmChengji>());
+    QVERIFY(forms::form<FrmTm>().isVisible());
+    QCOMPARE(engine::gSessionKind, 0);
+    QCOMPARE(engine::gQuestionCount, 40);
+    QCOMPARE(session::gIndexFile, indexFile);
+    QCOMPARE(engine::gQuestionState.value(1) & ~engine::kStateVisited, 4);
+    QCOMPARE(engine::gQuestionState.value(9), 1);
 }
 
 void TestScoreReport::backToPapers() {
