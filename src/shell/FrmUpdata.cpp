@@ -10,14 +10,19 @@
 #include "forms/MsgBox.h"
 #include "forms/Timer.h"
 #include "platform/Download.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 namespace shell {
 
@@ -56,11 +61,20 @@ QString ownExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
 }
 
+// The advert runs on its own beside the dialog: it belongs to the application, not to the dialog,
+// so that closing the dialog does not cut it off, and at most one is under way.
+QPointer<platform::Download> gAdvert;
+
 // Fetched the same safe way as the bank files; whether it came does not matter here.
-void downloadAdvert() {
+void startAdvert() {
+    if (gAdvert)
+        return; // the one still under way is this load's refresh
     const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
-    if (!advert.isEmpty())
-        platform::downloadFile(advert, recordsFolder() + QStringLiteral("170100.mxy"));
+    if (advert.isEmpty())
+        return;
+    gAdvert = new platform::Download(advert, recordsFolder() + QStringLiteral("170100.mxy"), platform::kDownloadStallMs,
+                                     QCoreApplication::instance());
+    QObject::connect(gAdvert, &platform::Download::finished, gAdvert, &QObject::deleteLater);
 }
 
 } // namespace
@@ -156,17 +170,34 @@ void FrmUpdata::formLoad() {
 
         // Hidden until the opener shows it; the check starts at the first tick.
         Timer1->setEnabled(true);
+        // Started here and never waited for: neither the showing of the dialog nor the check waits
+        // on the advert server.
+        startAdvert();
     });
+}
+
+bool advertRunning() {
+    return !gAdvert.isNull();
+}
+
+void waitForAdvert(int boundMs) {
+    if (!gAdvert)
+        return;
+    QEventLoop loop;
+    QObject::connect(gAdvert, &platform::Download::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    // What has not come by then is given up whole: the old advert stays.
+    if (gAdvert) {
+        gAdvert->abandon();
+        delete gAdvert;
+    }
 }
 
 void FrmUpdata::Timer1_Timer() {
     setVisible(gUpdateByUser != 0);
     Timer1->setEnabled(false);
     TKUP();
-    // The home form's advert comes after the check, so that a slow advert server never holds the
-    // load or the check up; the home form reads it at its next build.
-    if (!applicationEnding())
-        guarded(kLoadTag, [] { downloadAdvert(); });
 }
 
 void FrmUpdata::TKUP() {
@@ -181,7 +212,10 @@ void FrmUpdata::check() {
         return;
     }
     Label2->setCaption(kUpdateChecking);
-    const QString reply = getHtmlStr(QString::fromLatin1(listUrl.toEncoded()), kListWaitSeconds);
+    // One fetch: the bytes compared here are the ones whose entries are downloaded and that become
+    // the bank's version file. A second fetch could bring anything.
+    const platform::HttpResult fetched = platform::http().get(listUrl, kListWaitSeconds);
+    const QString reply = fetched.completed ? platform::trimSpaces(platform::fromGbk(fetched.body)) : kTimeoutText;
     if (reply.startsWith(QStringLiteral("error")) || !reply.startsWith(QStringLiteral("20"))) {
         Label2->setCaption(kUpdateNoServer);
         return;
@@ -194,12 +228,17 @@ void FrmUpdata::check() {
         return;
     }
 
-    // The entries are read from this download only: a copy left by an earlier check is never used.
-    const QString listFile = recordsFolder() + kListName + QStringLiteral(".mxy");
-    if (!platform::downloadFile(listUrl, listFile)) {
+    // Only a whole 2xx reply that is an update list is one; anything else, however it begins, is a
+    // server that could not give the list.
+    const QByteArray listBytes = fetched.body;
+    const UpdateList list = parseUpdateList(listBytes);
+    if (fetched.status < 200 || fetched.status > 299 || !list.valid()) {
         Label2->setCaption(kUpdateNoServer);
         return;
     }
+    // The list as last downloaded, kept in the records folder; the update reads the bytes in hand.
+    if (!platform::TextFile::writeWholeBytes(recordsFolder() + kListName + QStringLiteral(".mxy"), listBytes))
+        raiseError(kCheckTag, kErrPathAccess);
     hide();
     if (forms::msgBox(QStringLiteral("题库有新文件，是否要进行升级？"), forms::vbYesNo | forms::vbQuestion,
                       QStringLiteral("升级软件")) != forms::vbYes) {
@@ -208,26 +247,19 @@ void FrmUpdata::check() {
         return;
     }
 
-    QByteArray listBytes;
-    QFile list(listFile);
-    const bool listRead = list.open(QIODevice::ReadOnly);
-    if (listRead)
-        listBytes = list.readAll();
-    else
-        raiseError(kCheckTag, kErrFileNotFound);
-    list.close();
-
     int updated = 0;
     int tried = 0;
-    for (const UpdateEntry& entry : parseUpdateList(listBytes).entries)
+    for (const UpdateEntry& entry : list.entries)
         updateEntry(entry, updated, tried);
 
     // The bank takes the new version only when every file came: otherwise the next check offers
-    // the update again. A list that could not be read names no version at all.
-    if (listRead && updated == tried &&
+    // the update again.
+    if (updated == tried &&
         !platform::TextFile::writeWholeBytes(gDataPath + kListName + QStringLiteral(".mxy"), listBytes))
         raiseError(kCheckTag, kErrPathAccess);
     forms::msgBox(QStringLiteral("已更新%1/%2文件。请重新打开软件！").arg(updated).arg(tried), forms::vbOKOnly);
+    // The advert started at the load may finish within a bound; the end never waits longer.
+    waitForAdvert(kAdvertEndWaitMs);
     // The external updater "qlitpk.rar" that older installations started is a program for another
     // system: nothing downloaded is ever run.
     endApplication();
