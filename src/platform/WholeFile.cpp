@@ -46,6 +46,7 @@ bool WholeFile::open() {
             m_temporary = candidate;
             m_failed = false;
             m_written = 0;
+            m_unflushed = 0;
             return true;
         }
         if (errno != EEXIST)
@@ -70,6 +71,13 @@ bool WholeFile::write(QByteArrayView bytes) {
         data += n;
         left -= n;
         m_written += n;
+        m_unflushed += n;
+    }
+    // A large file is handed to the disk as it grows, without waiting, so that the flush before the
+    // rename never has a whole body's worth of data to write and does not hold the program up.
+    if (m_unflushed >= kFlushAheadBytes) {
+        ::sync_file_range(m_fd, m_written - m_unflushed, m_unflushed, SYNC_FILE_RANGE_WRITE);
+        m_unflushed = 0;
     }
     return true;
 }

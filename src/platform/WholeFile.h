@@ -35,6 +35,8 @@ private:
     int m_fd = -1;
     bool m_failed = false;
     qint64 m_written = 0;
+    qint64 m_unflushed = 0; // written since the disk was last asked to start writing
+    static constexpr qint64 kFlushAheadBytes = 8 * 1024 * 1024;
 };
 
 } // namespace platform

@@ -18,9 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 
@@ -60,6 +62,56 @@ QString localFolder(UpdateFolder folder) {
 QString ownExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
 }
+
+// What the update looks up for each listed file, read once per update: the folders' names by
+// their lower-case form (the case-insensitive look-up of a missing name would otherwise list the
+// whole folder again for every new file, which grows with the square of a long list) and the
+// program's own name.
+class UpdateLookups {
+public:
+    void clear() {
+        m_folders.clear();
+        m_ownExecutable.clear();
+    }
+    const QString& ownExecutable() {
+        if (m_ownExecutable.isEmpty())
+            m_ownExecutable = ownExecutableName();
+        return m_ownExecutable;
+    }
+    // As platform::findFile: the exact name when it exists, else the first entry in name order
+    // that equals it ignoring case, else the exact name.
+    QString find(const QString& folder, const QString& name) {
+        const QString exact = folder + name;
+        if (QFileInfo::exists(exact))
+            return exact;
+        const QString entry = names(folder).value(name.toLower());
+        return entry.isEmpty() ? exact : folder + entry;
+    }
+    // A file the update created.
+    void added(const QString& folder, const QString& name) {
+        auto& known = names(folder);
+        if (!known.contains(name.toLower()))
+            known.insert(name.toLower(), name);
+    }
+
+private:
+    QHash<QString, QString>& names(const QString& folder) {
+        auto found = m_folders.find(folder);
+        if (found != m_folders.end())
+            return *found;
+        QHash<QString, QString> known;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries)
+            if (!known.contains(entry.toLower()))
+                known.insert(entry.toLower(), entry);
+        return *m_folders.insert(folder, known);
+    }
+
+    QHash<QString, QHash<QString, QString>> m_folders;
+    QString m_ownExecutable;
+};
+UpdateLookups gLookups;
 
 // The advert runs on its own beside the dialog: it belongs to the application, not to the dialog,
 // so that closing the dialog does not cut it off, and at most one is under way.
@@ -249,8 +301,10 @@ void FrmUpdata::check() {
 
     int updated = 0;
     int tried = 0;
+    gLookups.clear();
     for (const UpdateEntry& entry : list.entries)
         updateEntry(entry, updated, tried);
+    gLookups.clear();
 
     // The bank takes the new version only when every file came: otherwise the next check offers
     // the update again.
@@ -271,12 +325,14 @@ void FrmUpdata::updateEntry(const UpdateEntry& entry, int& updated, int& tried) 
         raiseError(kCheckTag, kErrPathAccess, errorDescription(kErrPathAccess) + QStringLiteral(": ") + entry.name);
         return;
     }
-    const QString folder = localFolder(entry.folder);
+    QString folder = localFolder(entry.folder);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
     // The bank was made on a file system that ignores case: an existing file of another case is the
     // one to replace.
-    const QString local = platform::findFile(folder, entry.localName);
+    const QString local = gLookups.find(folder, entry.localName);
     QString target = local;
-    if (entry.localName.compare(ownExecutableName(), Qt::CaseInsensitive) == 0) {
+    if (entry.localName.compare(gLookups.ownExecutable(), Qt::CaseInsensitive) == 0) {
         // Never over the running program: beside it, for whoever installs it by hand.
         target = local + QStringLiteral("_bak");
         if (!platform::TextFile::writeWhole(platform::programFolder() + QStringLiteral("/uprun.dll"), {target}))
@@ -286,8 +342,11 @@ void FrmUpdata::updateEntry(const UpdateEntry& entry, int& updated, int& tried) 
         return;
     QString remote = updateFolderText(entry.folder, updateDataFolderName()) + entry.remoteName;
     remote.replace(u'\\', u'/');
-    if (platform::downloadFile(updateServerUrl(moduleFolderPath() + remote), target))
+    if (platform::downloadFile(updateServerUrl(moduleFolderPath() + remote), target)) {
         ++updated;
+        if (target == folder + entry.localName)
+            gLookups.added(folder, entry.localName);
+    }
     ++tried;
 }
 
