@@ -1,13 +1,12 @@
 #include "Download.h"
 
 #include "Network.h"
+#include "WholeFile.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace platform {
@@ -21,69 +20,107 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
 
 } // namespace
 
-bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
+Download::Download(const QUrl& url, const QString& target, int stallMs, QObject* parent)
+    : QObject(parent), m_url(url), m_file(std::make_unique<WholeFile>(target)), m_stallMs(stallMs) {
+    m_stall.setSingleShot(true);
+    connect(&m_stall, &QTimer::timeout, this, [this] { finish(false); });
     QNetworkAccessManager* manager = networkManager();
-    if (!isWebUrl(url) || target.isEmpty() || !manager)
-        return false;
-    // QSaveFile writes beside the target and renames over it on commit; without a commit the
-    // temporary file goes and the target is never touched.
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // The end is reported from the event loop, never from inside the constructor.
+    if (!isWebUrl(url) || target.isEmpty() || !manager || !m_file->open()) {
+        QTimer::singleShot(0, this, [this] { finish(false); });
+        return;
+    }
 
     QNetworkRequest request = plainRequest(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::UserVerifiedRedirectPolicy));
-    const QPointer<QNetworkReply> reply = manager->get(request);
-    if (!reply)
-        return false;
-
-    QEventLoop loop;
-    bool written = true;
-    qint64 received = 0;
-    QTimer stall;
-    stall.setSingleShot(true);
-    QObject::connect(&stall, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const auto progress = [&] { stall.start(stallMs); };
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& next) {
-        if (sameOrigin(url, next))
-            emit reply->redirectAllowed();
+    m_reply = manager->get(request);
+    if (!m_reply) {
+        QTimer::singleShot(0, this, [this] { finish(false); });
+        return;
+    }
+    // The network layer stops reading from the connection while this much waits unread, so the
+    // body never piles up in memory faster than it reaches the file.
+    m_readBufferLimit = kDownloadPieceBytes;
+    m_reply->setReadBufferSize(m_readBufferLimit);
+    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl& next) {
+        if (sameOrigin(m_url, next))
+            emit m_reply->redirectAllowed();
         else
-            loop.quit();
+            finish(false);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        progress();
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (written && file.write(chunk) != chunk.size())
-            written = false;
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    progress();
-    loop.exec();
+    connect(m_reply, &QNetworkReply::readyRead, this, &Download::takeAvailable);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(m_stallMs); });
+    connect(m_reply, &QNetworkReply::finished, this, &Download::onFinished);
+    m_stall.start(m_stallMs);
+}
 
-    bool complete = false;
-    if (reply) {
-        QObject::disconnect(reply, nullptr, &loop, nullptr);
-        if (reply->isFinished()) {
-            const QByteArray rest = reply->readAll();
-            received += rest.size();
-            if (written && file.write(rest) != rest.size())
-                written = false;
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            complete = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 &&
-                       hasWholeBody(*reply, received);
-        } else {
-            reply->abort();
-        }
-        reply->deleteLater();
+Download::~Download() {
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        if (!m_reply->isFinished())
+            m_reply->abort();
+        m_reply->deleteLater();
     }
-    if (!complete || !written) {
-        file.cancelWriting();
-        return false;
+    // m_file goes with the object and takes its temporary file with it.
+}
+
+void Download::abandon() {
+    finish(false);
+}
+
+void Download::takeAvailable() {
+    if (!m_reply || m_finished)
+        return;
+    m_stall.start(m_stallMs);
+    // One piece at a time: what the network layer holds is bounded by its read buffer, and what is
+    // taken here by the piece size.
+    while (m_reply->bytesAvailable() > 0) {
+        const QByteArray piece = m_reply->read(kDownloadPieceBytes);
+        if (piece.isEmpty())
+            break;
+        m_received += piece.size();
+        m_largestPiece = qMax(m_largestPiece, qint64(piece.size()));
+        if (m_written && !m_file->write(piece))
+            m_written = false;
     }
-    return file.commit();
+}
+
+void Download::onFinished() {
+    if (!m_reply || m_finished)
+        return;
+    takeAvailable();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool complete = m_reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 &&
+                          hasWholeBody(*m_reply, m_received);
+    finish(complete && m_written && m_file->commit());
+}
+
+void Download::finish(bool succeeded) {
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_succeeded = succeeded;
+    m_stall.stop();
+    if (!succeeded)
+        m_file->cancel();
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        if (!m_reply->isFinished())
+            m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    emit finished(succeeded);
+}
+
+bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
+    Download download(url, target, stallMs);
+    QEventLoop loop;
+    QObject::connect(&download, &Download::finished, &loop, &QEventLoop::quit);
+    // Returns at once when the application is ending; the download is then abandoned.
+    if (!download.isFinished())
+        loop.exec();
+    return download.isFinished() && download.succeeded();
 }
 
 } // namespace platform

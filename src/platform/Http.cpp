@@ -2,9 +2,11 @@
 
 #include "Network.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -34,6 +36,18 @@ bool isWholeReply(const QNetworkReply& reply) {
     if (error < QNetworkReply::ContentAccessDenied) // proxy failures; no proxy is used, so 407 is the server's
         return error == QNetworkReply::ProxyAuthenticationRequiredError && status.toInt() == 407;
     return true;
+}
+
+// Requests nobody waits for get an access manager of their own: a manager keeps only a few
+// connections to one server, and requests left waiting on a silent server must never hold up the
+// fetches and downloads that someone waits for.
+QNetworkAccessManager* sendManager() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager && QCoreApplication::instance()) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager->setProxy(QNetworkProxy::NoProxy);
+    }
+    return manager;
 }
 
 class NetworkHttpClient : public HttpClient {
@@ -84,6 +98,31 @@ public:
         }
         return result;
     }
+
+    void send(const QUrl& url, int seconds) override {
+        QNetworkAccessManager* manager = sendManager();
+        if (seconds < 0 || !isWebUrl(url) || !manager || m_pending >= kMaxPendingSends)
+            return;
+        QNetworkRequest request = plainRequest(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, int(QNetworkRequest::ManualRedirectPolicy));
+        const qint64 sentAt = QDateTime::currentMSecsSinceEpoch();
+        QNetworkReply* reply = manager->get(request);
+        if (!reply)
+            return;
+        ++m_pending;
+        // The reply belongs to the access manager, which the application owns: at the end every
+        // request still waiting goes with it.
+        QObject::connect(reply, &QObject::destroyed, [this] { --m_pending; });
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        QTimer::singleShot(int(qMin<qint64>(waitLimitMs(sentAt, seconds), std::numeric_limits<int>::max())), reply,
+                           [reply] {
+                               if (!reply->isFinished())
+                                   reply->abort();
+                           });
+    }
+
+private:
+    int m_pending = 0;
 };
 
 HttpClient* g_client = nullptr;

@@ -21,7 +21,14 @@ public:
     // Gives up once the whole seconds elapsed since the send exceed `seconds` (so a time-out of 1
     // ends between 1 and 2 seconds after the send); an abandoned request is aborted.
     virtual HttpResult get(const QUrl& url, int seconds) = 0;
+    // The same request, for a reply nobody reads (error reports): it goes out and the call returns
+    // at once. The request is abandoned when get() would have given up; while kMaxPendingSends
+    // wait for their replies, a further one is dropped, so a burst of them costs bounded memory
+    // and connections and never holds up the caller.
+    virtual void send(const QUrl& url, int seconds) = 0;
 };
+
+inline constexpr int kMaxPendingSends = 6; // the connections one server gets at a time
 
 // How long the network client waits for a request sent at `sentAtMsecs` (milliseconds since the
 // epoch, local wall clock): until the clock reaches the start of the second `seconds` + 1 after the

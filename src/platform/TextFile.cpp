@@ -1,12 +1,12 @@
 #include "TextFile.h"
 
 #include "Text.h"
+#include "WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <deque>
@@ -144,16 +144,9 @@ bool TextFile::writeWhole(const QString& path, const QStringList& lines) {
 
 bool TextFile::writeWholeBytes(const QString& path, const QByteArray& bytes) {
     forgetKept(path);
-    QSaveFile file(path);
-    // Never fall back to writing in place: a record is whole or the old one stays.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Never written in place: a record is whole or the old one stays.
+    WholeFile file(path);
+    return file.open() && file.write(bytes) && file.commit();
 }
 
 QString findFile(const QString& folder, const QString& name) {

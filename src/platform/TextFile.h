@@ -21,7 +21,9 @@ public:
     static std::optional<QString> lastLine(const QString& path);
     // Appends the lines (each followed by CR LF), creating the file when missing.
     static bool append(const QString& path, const QStringList& lines);
-    // Writes the file whole or not at all: a temporary file in the same folder renamed over the old one.
+    // Writes the file whole or not at all (WholeFile): a temporary file in the same folder renamed
+    // over the old one once every byte reached the disk. false when anything failed; the old file is
+    // then exactly as it was.
     static bool writeWhole(const QString& path, const QStringList& lines);
     static bool writeWholeBytes(const QString& path, const QByteArray& bytes);
     // The same lines as readAll, kept from the last read while the file stays the same (for the

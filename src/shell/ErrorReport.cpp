@@ -74,9 +74,14 @@ QString errorReportUrl(const QString& tag, int number, const QString& descriptio
 }
 
 void ReportError(const QString& tag, int number, const QString& description, const QString& extra) {
+    // Sent without waiting for the reply, which is never used: a slow or silent report server must
+    // not hold up the procedure that failed (an update refusing many entries reports each one).
     const QString url = errorReportUrl(tag, number, description, extra);
-    if (!url.isEmpty())
-        getHtmlStr(url, 1);
+    if (!url.isEmpty()) {
+        const QUrl address = QUrl::fromEncoded(url.toLatin1(), QUrl::StrictMode);
+        if (address.isValid())
+            platform::http().send(address, 1);
+    }
     const QString text = QStringLiteral("软件运行提示:") + tag + description + QStringLiteral("\r\n") +
                          QStringLiteral("系统版本:") + gOsVersion + QStringLiteral(",软件版本:") + gBankVersion +
                          QStringLiteral(",") + QString::number(number) + QStringLiteral("\r\n");

@@ -50,7 +50,8 @@ template <class Body> void guarded(const QString& tag, Body&& body) {
 // six query keys, every value percent-encoded in GBK. Empty when no server is configured.
 QString errorReportUrl(const QString& tag, int number, const QString& description, const QString& extra);
 
-// Sends the report (1-second wait, reply unused) and appends its entry to gLogFile.
+// Sends the report without waiting (HttpClient::send, abandoned after the 1-second time-out, reply
+// unused) and appends its entry to gLogFile.
 void ReportError(const QString& tag, int number, const QString& description, const QString& extra);
 
 // Appends an entry to a log file: an empty line, "YYYY-MM-DD HH:MM:SS", the text trimmed of

@@ -10,14 +10,21 @@
 #include "forms/MsgBox.h"
 #include "forms/Timer.h"
 #include "platform/Download.h"
+#include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
 
 namespace shell {
 
@@ -56,11 +63,70 @@ QString ownExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
 }
 
+// What the update looks up for each listed file, read once per update: the folders' names by
+// their lower-case form (the case-insensitive look-up of a missing name would otherwise list the
+// whole folder again for every new file, which grows with the square of a long list) and the
+// program's own name.
+class UpdateLookups {
+public:
+    void clear() {
+        m_folders.clear();
+        m_ownExecutable.clear();
+    }
+    const QString& ownExecutable() {
+        if (m_ownExecutable.isEmpty())
+            m_ownExecutable = ownExecutableName();
+        return m_ownExecutable;
+    }
+    // As platform::findFile: the exact name when it exists, else the first entry in name order
+    // that equals it ignoring case, else the exact name.
+    QString find(const QString& folder, const QString& name) {
+        const QString exact = folder + name;
+        if (QFileInfo::exists(exact))
+            return exact;
+        const QString entry = names(folder).value(name.toLower());
+        return entry.isEmpty() ? exact : folder + entry;
+    }
+    // A file the update created.
+    void added(const QString& folder, const QString& name) {
+        auto& known = names(folder);
+        if (!known.contains(name.toLower()))
+            known.insert(name.toLower(), name);
+    }
+
+private:
+    QHash<QString, QString>& names(const QString& folder) {
+        auto found = m_folders.find(folder);
+        if (found != m_folders.end())
+            return *found;
+        QHash<QString, QString> known;
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries)
+            if (!known.contains(entry.toLower()))
+                known.insert(entry.toLower(), entry);
+        return *m_folders.insert(folder, known);
+    }
+
+    QHash<QString, QHash<QString, QString>> m_folders;
+    QString m_ownExecutable;
+};
+UpdateLookups gLookups;
+
+// The advert runs on its own beside the dialog: it belongs to the application, not to the dialog,
+// so that closing the dialog does not cut it off, and at most one is under way.
+QPointer<platform::Download> gAdvert;
+
 // Fetched the same safe way as the bank files; whether it came does not matter here.
-void downloadAdvert() {
+void startAdvert() {
+    if (gAdvert)
+        return; // the one still under way is this load's refresh
     const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
-    if (!advert.isEmpty())
-        platform::downloadFile(advert, recordsFolder() + QStringLiteral("170100.mxy"));
+    if (advert.isEmpty())
+        return;
+    gAdvert = new platform::Download(advert, recordsFolder() + QStringLiteral("170100.mxy"), platform::kDownloadStallMs,
+                                     QCoreApplication::instance());
+    QObject::connect(gAdvert, &platform::Download::finished, gAdvert, &QObject::deleteLater);
 }
 
 } // namespace
@@ -156,17 +222,34 @@ void FrmUpdata::formLoad() {
 
         // Hidden until the opener shows it; the check starts at the first tick.
         Timer1->setEnabled(true);
+        // Started here and never waited for: neither the showing of the dialog nor the check waits
+        // on the advert server.
+        startAdvert();
     });
+}
+
+bool advertRunning() {
+    return !gAdvert.isNull();
+}
+
+void waitForAdvert(int boundMs) {
+    if (!gAdvert)
+        return;
+    QEventLoop loop;
+    QObject::connect(gAdvert, &platform::Download::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    // What has not come by then is given up whole: the old advert stays.
+    if (gAdvert) {
+        gAdvert->abandon();
+        delete gAdvert;
+    }
 }
 
 void FrmUpdata::Timer1_Timer() {
     setVisible(gUpdateByUser != 0);
     Timer1->setEnabled(false);
     TKUP();
-    // The home form's advert comes after the check, so that a slow advert server never holds the
-    // load or the check up; the home form reads it at its next build.
-    if (!applicationEnding())
-        guarded(kLoadTag, [] { downloadAdvert(); });
 }
 
 void FrmUpdata::TKUP() {
@@ -181,7 +264,10 @@ void FrmUpdata::check() {
         return;
     }
     Label2->setCaption(kUpdateChecking);
-    const QString reply = getHtmlStr(QString::fromLatin1(listUrl.toEncoded()), kListWaitSeconds);
+    // One fetch: the bytes compared here are the ones whose entries are downloaded and that become
+    // the bank's version file. A second fetch could bring anything.
+    const platform::HttpResult fetched = platform::http().get(listUrl, kListWaitSeconds);
+    const QString reply = fetched.completed ? platform::trimSpaces(platform::fromGbk(fetched.body)) : kTimeoutText;
     if (reply.startsWith(QStringLiteral("error")) || !reply.startsWith(QStringLiteral("20"))) {
         Label2->setCaption(kUpdateNoServer);
         return;
@@ -194,12 +280,17 @@ void FrmUpdata::check() {
         return;
     }
 
-    // The entries are read from this download only: a copy left by an earlier check is never used.
-    const QString listFile = recordsFolder() + kListName + QStringLiteral(".mxy");
-    if (!platform::downloadFile(listUrl, listFile)) {
+    // Only a whole 2xx reply that is an update list is one; anything else, however it begins, is a
+    // server that could not give the list.
+    const QByteArray listBytes = fetched.body;
+    const UpdateList list = parseUpdateList(listBytes);
+    if (fetched.status < 200 || fetched.status > 299 || !list.valid()) {
         Label2->setCaption(kUpdateNoServer);
         return;
     }
+    // The list as last downloaded, kept in the records folder; the update reads the bytes in hand.
+    if (!platform::TextFile::writeWholeBytes(recordsFolder() + kListName + QStringLiteral(".mxy"), listBytes))
+        raiseError(kCheckTag, kErrPathAccess);
     hide();
     if (forms::msgBox(QStringLiteral("题库有新文件，是否要进行升级？"), forms::vbYesNo | forms::vbQuestion,
                       QStringLiteral("升级软件")) != forms::vbYes) {
@@ -208,26 +299,21 @@ void FrmUpdata::check() {
         return;
     }
 
-    QByteArray listBytes;
-    QFile list(listFile);
-    const bool listRead = list.open(QIODevice::ReadOnly);
-    if (listRead)
-        listBytes = list.readAll();
-    else
-        raiseError(kCheckTag, kErrFileNotFound);
-    list.close();
-
     int updated = 0;
     int tried = 0;
-    for (const UpdateEntry& entry : parseUpdateList(listBytes).entries)
+    gLookups.clear();
+    for (const UpdateEntry& entry : list.entries)
         updateEntry(entry, updated, tried);
+    gLookups.clear();
 
     // The bank takes the new version only when every file came: otherwise the next check offers
-    // the update again. A list that could not be read names no version at all.
-    if (listRead && updated == tried &&
+    // the update again.
+    if (updated == tried &&
         !platform::TextFile::writeWholeBytes(gDataPath + kListName + QStringLiteral(".mxy"), listBytes))
         raiseError(kCheckTag, kErrPathAccess);
     forms::msgBox(QStringLiteral("已更新%1/%2文件。请重新打开软件！").arg(updated).arg(tried), forms::vbOKOnly);
+    // The advert started at the load may finish within a bound; the end never waits longer.
+    waitForAdvert(kAdvertEndWaitMs);
     // The external updater "qlitpk.rar" that older installations started is a program for another
     // system: nothing downloaded is ever run.
     endApplication();
@@ -239,12 +325,14 @@ void FrmUpdata::updateEntry(const UpdateEntry& entry, int& updated, int& tried) 
         raiseError(kCheckTag, kErrPathAccess, errorDescription(kErrPathAccess) + QStringLiteral(": ") + entry.name);
         return;
     }
-    const QString folder = localFolder(entry.folder);
+    QString folder = localFolder(entry.folder);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
     // The bank was made on a file system that ignores case: an existing file of another case is the
     // one to replace.
-    const QString local = platform::findFile(folder, entry.localName);
+    const QString local = gLookups.find(folder, entry.localName);
     QString target = local;
-    if (entry.localName.compare(ownExecutableName(), Qt::CaseInsensitive) == 0) {
+    if (entry.localName.compare(gLookups.ownExecutable(), Qt::CaseInsensitive) == 0) {
         // Never over the running program: beside it, for whoever installs it by hand.
         target = local + QStringLiteral("_bak");
         if (!platform::TextFile::writeWhole(platform::programFolder() + QStringLiteral("/uprun.dll"), {target}))
@@ -254,8 +342,11 @@ void FrmUpdata::updateEntry(const UpdateEntry& entry, int& updated, int& tried) 
         return;
     QString remote = updateFolderText(entry.folder, updateDataFolderName()) + entry.remoteName;
     remote.replace(u'\\', u'/');
-    if (platform::downloadFile(updateServerUrl(moduleFolderPath() + remote), target))
+    if (platform::downloadFile(updateServerUrl(moduleFolderPath() + remote), target)) {
         ++updated;
+        if (target == folder + entry.localName)
+            gLookups.added(folder, entry.localName);
+    }
     ++tried;
 }
 

@@ -20,8 +20,15 @@ struct UpdateEntry;
 // Timer1 after its load TKUP asks the update server for its list and, when the list is newer than
 // the bank and the user agrees, downloads every listed file newer than the local copy, makes the
 // list the bank's version file, reports the count and ends the application. When nothing is newer
-// or the server cannot be reached the dialog stays open, saying so, until the user closes it. After
-// the check the tick downloads the home form's advert.
+// or the server cannot be reached the dialog stays open, saying so, until the user closes it.
+//
+// Every load also refreshes the home form's advert. It runs beside the dialog and the check and holds
+// neither up; it goes on when the dialog is closed, and an accepted update's end waits for it at most
+// kAdvertEndWaitMs, then gives it up (the old advert stays).
+//
+// The list is fetched once: the bytes whose version is compared are those whose entries are
+// downloaded and that become the bank's version file, and only a whole 2xx reply that is an update
+// list (UpdateList::valid) is used.
 //
 // Every download goes to a temporary file beside its target and replaces the target only when it
 // arrived whole with a 2xx status (platform::downloadFile). Names from the list become paths only
@@ -57,6 +64,12 @@ private:
     // Brings one listed file up to date, counting the downloads tried and those that worked.
     void updateEntry(const UpdateEntry& entry, int& updated, int& tried);
 };
+
+inline constexpr int kAdvertEndWaitMs = 3000;
+// Whether an advert download started by a load is still under way.
+bool advertRunning();
+// Waits for it at most `boundMs` (the event loop runs), then gives it up.
+void waitForAdvert(int boundMs);
 
 // Texts of the result line.
 inline const QString kUpdateChecking = QStringLiteral("正在检测新版本……");

@@ -53,6 +53,19 @@ bool isSafeUpdateName(QStringView name) {
     return true;
 }
 
+bool isUpdateVersion(QStringView text) {
+    if (text.size() != kUpdateVersionLength || !text.startsWith(u"20"))
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+bool UpdateList::valid() const {
+    return isUpdateVersion(version);
+}
+
 QString updateFolderText(UpdateFolder folder, const QString& dataFolderName) {
     switch (folder) {
     case UpdateFolder::Bank:

@@ -33,7 +33,13 @@ struct UpdateEntry {
 struct UpdateList {
     QString version; // the first 12 characters of line 1, trimmed
     QList<UpdateEntry> entries;
+    // Whether the bytes are an update list at all: line 1 begins with a version (isUpdateVersion).
+    // Anything else (an error page, a status line, garbage) must never become the bank's version.
+    bool valid() const;
 };
+
+// Twelve ASCII digits beginning with "20": a version or stamp YYYYMMDDHHMM.
+bool isUpdateVersion(QStringView text);
 
 UpdateList parseUpdateList(const QStringList& lines);
 // The same for the bytes of a list file (GBK, CR LF or LF).

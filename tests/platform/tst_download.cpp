@@ -1,10 +1,14 @@
 #include "TestHttpServer.h"
 #include "platform/Download.h"
+#include "platform/Network.h"
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using testsupport::TestHttpServer;
@@ -31,6 +35,7 @@ private slots:
     void missingFolderFails();
     void onlyWebAddresses();
     void timersRunDuringTheWait();
+    void largeBodyInBoundedPieces();
 
 private:
     std::unique_ptr<TestHttpServer> m_server;
@@ -126,6 +131,50 @@ void TestDownload::timersRunDuringTheWait() {
     QVERIFY(
         platform::downloadFile(m_server->url(QStringLiteral("/late.rar")), m_dir->filePath(QStringLiteral("late"))));
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+}
+
+// A body far larger than any piece goes to the file as it arrives: the network layer may hold only
+// a bounded amount unread, even while the program is busy elsewhere, and the file is the body.
+void TestDownload::largeBodyInBoundedPieces() {
+    constexpr qint64 kSize = 32 * 1024 * 1024;
+    m_server->generate(QStringLiteral("/big.rar"), kSize);
+    const QString target = m_dir->filePath(QStringLiteral("big.mxy"));
+    qint64 largestUnread = 0;
+    qint64 bufferLimit = -1; // the loosest read-buffer limit seen; 0 is none at all
+    int samples = 0;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&] {
+        for (QNetworkReply* reply : platform::networkManager()->findChildren<QNetworkReply*>()) {
+            if (reply->isFinished())
+                continue;
+            ++samples;
+            largestUnread = qMax(largestUnread, reply->bytesAvailable());
+            const qint64 limit = reply->readBufferSize();
+            if (bufferLimit != 0 && (limit == 0 || limit > bufferLimit))
+                bufferLimit = limit;
+        }
+        // A window that is busy for a while lets the connection run ahead of the reader.
+        QThread::msleep(20);
+    });
+    sampler.start(5);
+    QVERIFY(platform::downloadFile(m_server->url(QStringLiteral("/big.rar")), target));
+    sampler.stop();
+    QVERIFY(samples > 0);
+    QVERIFY2(bufferLimit > 0 && bufferLimit <= platform::kDownloadPieceBytes, qPrintable(QString::number(bufferLimit)));
+    QVERIFY2(largestUnread <= 2 * platform::kDownloadPieceBytes, qPrintable(QString::number(largestUnread)));
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), kSize);
+    for (qint64 at = 0; at < kSize;) {
+        const QByteArray piece = file.read(1 << 20);
+        QVERIFY(!piece.isEmpty());
+        for (qsizetype k = 0; k < piece.size(); ++k)
+            if (piece[k] != TestHttpServer::generatedByte(at + k))
+                QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(at + k)));
+        at += piece.size();
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("big.mxy")});
 }
 
 QTEST_GUILESS_MAIN(TestDownload)

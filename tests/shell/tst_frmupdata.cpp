@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -82,6 +83,12 @@ private slots:
     void closingDuringTheCheck();
     void update_data();
     void update();
+    void advertOnEveryPath_data();
+    void advertOnEveryPath();
+    void silentAdvertHoldsNothingUp_data();
+    void silentAdvertHoldsNothingUp();
+    void versionFileFromTheComparedList();
+    void reportsDoNotHoldTheUpdateUp();
 
 private:
     QString app(const QString& relative = {}) const {
@@ -134,6 +141,7 @@ void TestFrmUpdata::init() {
 }
 
 void TestFrmUpdata::cleanup() {
+    shell::waitForAdvert(0); // an advert still under way is given up, so it never reaches the next test
     testsupport::disposeForms();
     if (shell::applicationEnding())
         shell::reviveApplication();
@@ -216,8 +224,9 @@ void TestFrmUpdata::looksBeforeTheCheck() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     click(dialog.Command1);
     QVERIFY(!forms::isLoaded<FrmUpdata>());
-    // Nothing was asked for, since the timer never ticked.
-    QVERIFY(m_server->requests().isEmpty());
+    // Only the load's advert was asked for: the check waits for the timer.
+    QTRY_VERIFY_WITH_TIMEOUT(!shell::advertRunning(), 10000);
+    QCOMPARE(m_server->requests(), QStringList{kAdvertPath});
 }
 
 void TestFrmUpdata::check_data() {
@@ -237,6 +246,9 @@ void TestFrmUpdata::check_data() {
     // Read, but not downloadable: no stale copy of an earlier list is used.
     QTest::newRow("list that cannot be downloaded") << kBank << 500 << list << shell::kUpdateNoServer << kServer;
     QTest::newRow("no answer") << kBank << 0 << QString() << shell::kUpdateNoServer << QString();
+    // Begins like a version and compares newer, but is no list: never offered, never kept.
+    QTest::newRow("a reply that is no list")
+        << kBank << 200 << "2099 Bad Gateway" << shell::kUpdateNoServer << "2099 Bad Gat";
 }
 
 void TestFrmUpdata::check() {
@@ -313,7 +325,10 @@ void TestFrmUpdata::advert() {
         m_server->answer(kAdvertPath, how.toInt(), fresh);
     serveList(kBank, {});
     openAndTick();
-    QCOMPARE(m_server->requests(), (QStringList{kListPath, kAdvertPath}));
+    QTRY_VERIFY_WITH_TIMEOUT(!shell::advertRunning(), 10000);
+    QCOMPARE(m_server->requests().size(), 2);
+    QCOMPARE(m_server->requests().count(kListPath), 1);
+    QCOMPARE(m_server->requests().count(kAdvertPath), 1);
     QCOMPARE(files().value(QStringLiteral("ksdata/170100.mxy")), replaced ? fresh : old);
     QCOMPARE(files().keys().filter(QStringLiteral("ksdata/")), QStringList{QStringLiteral("ksdata/170100.mxy")});
 }
@@ -447,6 +462,108 @@ void TestFrmUpdata::update() {
     QCOMPARE(actual.keys(), expected.keys());
     for (const QString& path : expected.keys())
         QVERIFY2(actual.value(path) == expected.value(path), qPrintable(path));
+}
+
+void TestFrmUpdata::advertOnEveryPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("up to date") << "current";
+    QTest::newRow("declined") << "no";
+    QTest::newRow("accepted") << "yes";
+    QTest::newRow("list not found") << "404";
+}
+
+// Each load refreshes the advert once, whatever the check finds; it comes whole.
+void TestFrmUpdata::advertOnEveryPath() {
+    QFETCH(QString, path);
+    const QByteArray fresh = QByteArray("new advert ") + QByteArray(200000, 'a');
+    writeFile(QStringLiteral("ksdata/170100.mxy"), "old advert\r\n");
+    // Late enough that the check is under way before it comes.
+    m_server->answer(kAdvertPath, 200, fresh, 200);
+    if (path == u"404")
+        m_server->answer(kListPath, 404, "Not Found");
+    else
+        serveList(path == u"current" ? kBank : kServer, {});
+    MsgBoxSeam::setNextAnswer(path == u"yes" ? forms::vbYes : forms::vbNo);
+    MsgBoxSeam::setNextAnswer(forms::vbOK);
+    openAndTick();
+    QCOMPARE(shell::applicationEnding(), path == u"yes");
+    QTRY_VERIFY_WITH_TIMEOUT(!shell::advertRunning(), 10000);
+    QCOMPARE(m_server->requests().count(kAdvertPath), 1);
+    QCOMPARE(files().value(QStringLiteral("ksdata/170100.mxy")), fresh);
+}
+
+void TestFrmUpdata::silentAdvertHoldsNothingUp_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("up to date") << false;
+    QTest::newRow("accepted") << true;
+}
+
+// An advert server that never answers: the check runs at once, and an accepted update ends within
+// the bound, leaving the old advert and nothing else behind.
+void TestFrmUpdata::silentAdvertHoldsNothingUp() {
+    QFETCH(bool, accept);
+    writeFile(QStringLiteral("ksdata/170100.mxy"), "old advert\r\n");
+    m_server->neverAnswer(kAdvertPath);
+    serveList(accept ? kServer : kBank, {});
+    MsgBoxSeam::setNextAnswer(forms::vbYes);
+    MsgBoxSeam::setNextAnswer(forms::vbOK);
+    QElapsedTimer clock;
+    clock.start();
+    FrmUpdata& dialog = openAndTick();
+    const qint64 took = clock.elapsed();
+    QCOMPARE(shell::applicationEnding(), accept);
+    if (accept) {
+        QVERIFY2(took >= shell::kAdvertEndWaitMs - 100, qPrintable(QString::number(took)));
+        QVERIFY2(took < shell::kAdvertEndWaitMs + 3000, qPrintable(QString::number(took)));
+        QVERIFY(!shell::advertRunning());
+    } else {
+        QCOMPARE(dialog.Label2->Caption(), shell::kUpdateUpToDate);
+        QVERIFY(shell::advertRunning()); // the check did not wait for it
+        shell::waitForAdvert(0);
+    }
+    QCOMPARE(m_server->requests().count(kAdvertPath), 1);
+    QCOMPARE(files().value(QStringLiteral("ksdata/170100.mxy")), QByteArray("old advert\r\n"));
+    QCOMPARE(files().keys().filter(QStringLiteral("ksdata/170100")), QStringList{QStringLiteral("ksdata/170100.mxy")});
+}
+
+// The list is fetched once: a server whose later replies go wrong cannot put anything but the
+// compared list into the bank's version file.
+void TestFrmUpdata::versionFileFromTheComparedList() {
+    serveList(kServer, {});
+    int listRequests = 0;
+    connect(m_server.get(), &TestHttpServer::requestReceived, this, [&](const QString& target) {
+        if (target == kListPath && ++listRequests == 1) // once the first request was answered
+            QTimer::singleShot(0, this, [this] { m_server->answer(kListPath, 200, "200 Bad Gateway"); });
+    });
+    MsgBoxSeam::setNextAnswer(forms::vbYes);
+    MsgBoxSeam::setNextAnswer(forms::vbOK);
+    openAndTick();
+    QVERIFY(shell::applicationEnding());
+    QCOMPARE(listRequests, 1);
+    QCOMPARE(files().value(QStringLiteral("tk/288895.mxy")), gbkLines({kServer}));
+    QCOMPARE(files().value(QStringLiteral("ksdata/288895.mxy")), gbkLines({kServer}));
+}
+
+// Refused entries are reported to a server that never answers; the update does not wait for it.
+void TestFrmUpdata::reportsDoNotHoldTheUpdateUp() {
+    constexpr int kRefused = 6;
+    m_server->neverAnswer(QStringLiteral("/up/error/submit.asp"));
+    QStringList entries;
+    for (int i = 0; i < kRefused; ++i)
+        entries << QStringLiteral("D202701010000../evil%1").arg(i);
+    serveList(kServer, entries);
+    MsgBoxSeam::setNextAnswer(forms::vbYes);
+    MsgBoxSeam::setNextAnswer(forms::vbOK);
+    QElapsedTimer clock;
+    clock.start();
+    openAndTick();
+    // Waiting for each report took at least a second apiece; a report costs no wait now.
+    QVERIFY2(clock.elapsed() < kRefused * 1000 / 2, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(shell::applicationEnding());
+    QCOMPARE(MsgBoxSeam::shown().value(1).prompt, finalMessage(QStringLiteral("0/%1").arg(kRefused)));
+    shell::reviveApplication();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().filter(QStringLiteral("/up/error/submit.asp")).size(), kRefused,
+                              10000);
 }
 
 QTEST_MAIN(TestFrmUpdata)

@@ -22,6 +22,11 @@ platform::HttpResult FakeHttpClient::get(const QUrl& url, int seconds) {
     return found == m_answers.cend() ? platform::HttpResult{} : found.value();
 }
 
+void FakeHttpClient::send(const QUrl& url, int seconds) {
+    urls.append(QString::fromLatin1(url.toEncoded()));
+    timeouts.append(seconds);
+}
+
 void FakeHttpClient::answer(const QString& url, const QByteArray& body, int status) {
     m_answers.insert(url, platform::HttpResult{true, status, body});
 }

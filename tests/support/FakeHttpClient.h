@@ -21,6 +21,8 @@ public:
     FakeHttpClient& operator=(const FakeHttpClient&) = delete;
 
     platform::HttpResult get(const QUrl& url, int seconds) override;
+    // Recorded as a get() is, without the wait.
+    void send(const QUrl& url, int seconds) override;
 
     void answer(const QString& url, const QByteArray& body, int status = 200);
     void clear();

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace testsupport {
 
 TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent) {
@@ -30,6 +32,12 @@ void TestHttpServer::answer(const QString& path, int status, const QByteArray& b
 
 void TestHttpServer::cutOff(const QString& path, int status, const QByteArray& body, int sentBytes, bool close) {
     m_answers.insert(path, Answer{status, body, 0, false, {}, sentBytes, close});
+}
+
+void TestHttpServer::generate(const QString& path, qint64 size) {
+    Answer answer{200, {}, 0, false, {}, -1, true};
+    answer.generated = size;
+    m_answers.insert(path, answer);
 }
 
 void TestHttpServer::neverAnswer(const QString& path) {
@@ -88,7 +96,34 @@ TestHttpServer::Answer TestHttpServer::answerFor(const QString& path) const {
     return answer;
 }
 
+void TestHttpServer::sendGenerated(QTcpSocket* socket, qint64 size) {
+    static constexpr qint64 kPiece = 64 * 1024;
+    static constexpr qint64 kQueued = 1024 * 1024; // what the socket may hold unsent
+    auto next = std::make_shared<qint64>(0);
+    const auto fill = [socket, size, next] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        while (*next < size && socket->bytesToWrite() < kQueued) {
+            QByteArray piece(qMin(kPiece, size - *next), Qt::Uninitialized);
+            for (qsizetype k = 0; k < piece.size(); ++k)
+                piece[k] = generatedByte(*next + k);
+            *next += piece.size();
+            socket->write(piece);
+        }
+        if (*next >= size) // sends what is queued, then closes
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+    fill();
+}
+
 void TestHttpServer::reply(QTcpSocket* socket, const Answer& answer) {
+    if (answer.generated >= 0) {
+        socket->write("HTTP/1.1 200 Test\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                      QByteArray::number(answer.generated) + "\r\nConnection: close\r\n\r\n");
+        sendGenerated(socket, answer.generated);
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(answer.status) + " Test\r\n";
     out += "Content-Type: text/plain\r\n";
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";

@@ -32,6 +32,10 @@ public:
     // The head announces the whole body but only its first `sentBytes` go out; then the connection
     // closes (`close`) or stays open without another byte.
     void cutOff(const QString& path, int status, const QByteArray& body, int sentBytes, bool close = true);
+    // 200 with a body of `size` bytes, byte i being generatedByte(i), made as the connection takes
+    // it: a body of any size costs the server a bounded buffer.
+    void generate(const QString& path, qint64 size);
+    static char generatedByte(qint64 i) { return char('a' + (i * 7 + i / 4099) % 26); }
     // Paths without an answer of their own are the files below `folder` ("/a/b.rar" is
     // folder/a/b.rar), answered 200 with the file's bytes; a missing file answers 404.
     void serveFolder(const QString& folder) { m_folder = folder; }
@@ -50,12 +54,14 @@ private:
         QByteArray headers;
         int sentBytes = -1; // -1: the whole body
         bool close = true;
+        qint64 generated = -1; // >= 0: a generated body of that size instead of `body`
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     Answer answerFor(const QString& path) const;
     static void reply(QTcpSocket* socket, const Answer& answer);
+    static void sendGenerated(QTcpSocket* socket, qint64 size);
 
     QHash<QString, Answer> m_answers;
     QString m_folder;
