@@ -174,6 +174,7 @@ private slots:
         }
         if (use == u"start") {
             killedWriter();
+            shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
             clickOn(form.ClickBotn[page.startButton()]);
             QCOMPARE(m_fixture->opened, QList<bool>{false});
             QCOMPARE(gQuestionCount, 2);
