@@ -180,13 +180,7 @@ void FrmMain::questionEnd(const StepRecord& r) {
         LblSuccess->setVisible(true);
         LHelp->setVisible(false);
     }
-    if (forms::Label* unit = neighbours().LblUnit ? neighbours().LblUnit() : nullptr) {
-        QString list = QStringLiteral("未完成的题目");
-        for (int n = 1; n <= gQuestionCount && n <= kMaxQuestions; ++n)
-            if (gQuestionState.value(n) < kStateSolved)
-                list += u' ' + QString::number(n);
-        unit->setCaption(list);
-    }
+    callNeighbour(neighbours().showUnsolvedList);
     if (forms::Label* biao = neighbours().LblBiao ? neighbours().LblBiao() : nullptr) {
         QString caption = biao->Caption();
         caption.replace(QStringLiteral("(未完成)"), QStringLiteral("(已完成)"));

@@ -22,10 +22,11 @@ struct Neighbours {
     std::function<void()> HuiRenwuCSH; // task-pane hot spots
     std::function<void()> systemMenu;  // fills the right-click menu for the current step
 
-    // The question bar: its window (loaded on first use) and its two labels that the desktop form
-    // writes at a question's end.
+    // The question bar: its window (loaded on first use), its list of unsolved questions, shown
+    // anew by the bar's own rule at a question's end, and its caption line, which the desktop form
+    // writes then.
     std::function<forms::Form*()> frmTm;
-    std::function<forms::Label*()> LblUnit; // list of unsolved questions
+    std::function<void()> showUnsolvedList;
     std::function<forms::Label*()> LblBiao; // caption line of the current question
 };
 

@@ -38,6 +38,14 @@ void resetSession() {
     gStepLine.clear();
 }
 
+QString unsolvedList() {
+    QString list = QStringLiteral("未完成的题目");
+    for (int n = 1; n <= gQuestionCount && n <= kMaxQuestions; ++n)
+        if (gQuestionState.value(n) < kStateSolved)
+            list += u' ' + QString::number(n);
+    return list;
+}
+
 int questionRecordCount(int q, int stepsFileLines) {
     if (q < 1 || q > gQuestionCount || !QuestionArray<int>::inRange(q))
         return 0;

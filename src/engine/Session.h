@@ -77,6 +77,9 @@ inline QString gStepLine;  // the record of the step on the desktop now
 // Back to the state of a program that has run no session yet.
 void resetSession();
 
+// "未完成的题目" and the numbers of the session's unsolved questions, each after a blank.
+QString unsolvedList();
+
 // Number of step records of question q: up to the next question's first line, or for the last
 // question up to the end of the steps file (`stepsFileLines`). 0 when q is not a question of the
 // session or its first line is unknown.

@@ -17,7 +17,7 @@
 namespace exam {
 
 FrmCZTS::FrmCZTS() : forms::Form(QStringLiteral("FrmCZTS")) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedBorder();
     move(0, 0, 4815, 5130);
     Shape1 = new forms::Shape(this, QStringLiteral("Shape1"));
     Shape1->move(60, 60, 4695, 5010);

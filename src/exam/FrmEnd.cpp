@@ -16,7 +16,7 @@ const QColor kBack(235, 233, 216);
 } // namespace
 
 FrmEnd::FrmEnd(const QString& name) : forms::Form(name) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedBorder();
     setCaption(QStringLiteral("重要提示"));
     setBackColor(kBack);
     move(0, 0, 4410, 2670);

@@ -50,7 +50,9 @@ void CheckBox::styleChanged() {
     Control::styleChanged();
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, ForeColor());
+    // A button fills its background with the button colour, not the window's.
     colours.setColor(QPalette::Window, BackColor());
+    colours.setColor(backgroundRole(), BackColor());
     setPalette(colours);
 }
 

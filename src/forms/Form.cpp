@@ -201,7 +201,11 @@ void Form::move(double left, double top, double width, double height) {
 void Form::applyGeometry() {
     m_applying = true;
     QWidget::move(twipsToPixels(m_left), twipsToPixels(m_top));
-    QWidget::resize(std::max(1, twipsToPixels(m_width)), std::max(1, twipsToPixels(m_height)));
+    const QSize size(std::max(1, twipsToPixels(m_width)), std::max(1, twipsToPixels(m_height)));
+    if (m_fixedBorder)
+        setFixedSize(size); // the smallest and largest size the window system may give it
+    else
+        QWidget::resize(size);
     m_applying = false;
 }
 
@@ -305,6 +309,16 @@ void Form::showModal() {
     m_modalLoop = nullptr;
     if (!isVisible())
         setWindowModality(Qt::NonModal);
+}
+
+void Form::setFixedBorder() {
+    m_fixedBorder = true;
+    Qt::WindowFlags flags = windowFlags() & Qt::WindowStaysOnTopHint;
+    flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    m_changingFlags = true;
+    setWindowFlags(flags);
+    m_changingFlags = false;
+    applyGeometry();
 }
 
 void Form::setTopmost(bool on) {

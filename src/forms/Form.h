@@ -82,6 +82,11 @@ public:
     bool isShownModal() const { return m_modalLoop != nullptr; }
     void unload();
 
+    // A dialog's fixed border: a title bar with a close box and no minimise or maximise button, and a
+    // size that only the program changes; the window system is told that it cannot be resized.
+    void setFixedBorder();
+    bool FixedBorder() const { return m_fixedBorder; }
+
     // Keeps the window above all others (without changing its visibility or geometry).
     void setTopmost(bool on);
     bool Topmost() const { return m_topmost; }
@@ -130,6 +135,7 @@ private:
     double m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;
     int m_windowState = 0;
     bool m_topmost = false;
+    bool m_fixedBorder = false;
     bool m_applying = false;      // our own geometry change, not the window system's
     bool m_changingFlags = false; // a flag change may hide the window for a moment
     bool m_unloading = false;

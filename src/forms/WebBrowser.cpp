@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <QFile>
+#include <QImage>
 #include <QStringConverter>
 
 namespace forms {
@@ -15,6 +16,31 @@ class LocalOnlyBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// The document behind the view. An empty answer for a resource is not the end of it: the document
+// then reads the name from disk itself (an absolute path, a file URL, or a name relative to the
+// working folder), and the image layout tries the name once more as a file. Every resource is
+// answered here, never from disk or network: a picture is one transparent pixel (a document's
+// own width and height still size it), a style sheet is empty.
+class NothingLoadedDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl&) override {
+        if (type == ImageResource) {
+            static const QImage blank = [] {
+                QImage image(1, 1, QImage::Format_ARGB32);
+                image.fill(Qt::transparent);
+                return image;
+            }();
+            return blank;
+        }
+        if (type == StyleSheetResource)
+            return QString();
+        return QByteArray();
+    }
 };
 
 // A byte-order mark or a declared Unicode encoding is taken as it is; anything else, a document
@@ -37,6 +63,7 @@ WebBrowser::WebBrowser(QWidget* container, const QString& name, int index)
     : QWidget(container), Control(this, Layer::Windowed), m_view(new LocalOnlyBrowser(this)) {
     setName(name);
     setIndex(index);
+    m_view->setDocument(new NothingLoadedDocument(m_view));
     m_view->setOpenLinks(false);
     m_view->setOpenExternalLinks(false);
     connect(m_view, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {

@@ -21,8 +21,6 @@
 #include "shell/QlMsgBox.h"
 #include "shell/UiPicture.h"
 
-#include <QFileInfo>
-
 namespace home {
 
 using namespace shell;
@@ -56,11 +54,9 @@ int sprintLastPaper(int paperCount) {
 
 // The number of codes in a paper's wrong list; no file means none, and is no error.
 int wrongCount(int slot) {
-    const QString path = paperWrongFile(slot);
-    if (!QFileInfo::exists(path))
-        return 0;
-    const auto line = platform::TextFile::readLine(path, 1);
-    return int(platform::trimSpaces(line.value_or(QString())).size() / 4);
+    using session::QuestionRecords;
+    return int(platform::trimSpaces(QuestionRecords::readLine(QuestionRecords::paperWrongName(slot))).size() /
+               QuestionRecords::kCodeWidth);
 }
 
 } // namespace

@@ -111,13 +111,6 @@ const Twin& twinOf(int index) {
     }
 }
 
-QString codesName(QuestionRecords::List list) {
-    return list == QuestionRecords::List::Flagged ? QuestionRecords::kFlaggedCodes : QuestionRecords::kWrongCodes;
-}
-QString stateName(QuestionRecords::List list) {
-    return list == QuestionRecords::List::Flagged ? QuestionRecords::kFlaggedState : QuestionRecords::kWrongState;
-}
-
 QString prompt(const QString& text) {
     return QStringLiteral("\r\n\r\n\r\n") + text;
 }
@@ -182,7 +175,7 @@ void FrmFengmian::buildReviewPages() {
         pagePicture(*ClickBotn[twin->firstCheck], QStringLiteral("l200%1").arg(twin->firstCheck + 50));
         pagePicture(*ClickBotn[twin->firstCheck + 1], QStringLiteral("l200%1").arg(twin->firstCheck + 1));
 
-        const QString states = QuestionRecords::readLine(stateName(twin->list));
+        const QString states = QuestionRecords::readLine(QuestionRecords::stateName(twin->list));
         const qsizetype reviewedCount = states.count(u'T');
         notReviewed.setCaption(QString::number(states.size() - reviewedCount));
         reviewed.setCaption(QString::number(reviewedCount));
@@ -209,8 +202,9 @@ void FrmFengmian::startReview(int Index) {
     const int filter = this->*twin.filter;
     if (filter == 0)
         return;
-    const QString codes = QuestionRecords::readLine(codesName(twin.list));
-    const QString states = codes.isEmpty() ? QString() : QuestionRecords::readLine(stateName(twin.list));
+    const QString codes = QuestionRecords::readLine(QuestionRecords::codesName(twin.list));
+    const QString states =
+        codes.isEmpty() ? QString() : QuestionRecords::readLine(QuestionRecords::stateName(twin.list));
     if (codes.isEmpty() || states.isEmpty()) {
         QlMsgBox::ask(twin.startTitle, prompt(twin.noneAtAll), QlMsgBox::Icon::Notice);
         return;
@@ -282,10 +276,10 @@ void FrmFengmian::clearReview(int Index) {
                                                     : twin.clearBoth;
     if (QlMsgBox::ask(twin.clearTitle, prompt(question), QlMsgBox::Icon::Question) != 1)
         return;
-    const QString codes = QuestionRecords::readLine(codesName(twin.list));
+    const QString codes = QuestionRecords::readLine(QuestionRecords::codesName(twin.list));
     if (codes.isEmpty())
         return;
-    const QString states = QuestionRecords::readLine(stateName(twin.list));
+    const QString states = QuestionRecords::readLine(QuestionRecords::stateName(twin.list));
     if (states.isEmpty())
         return;
     const Groups groups = split(codes, states);

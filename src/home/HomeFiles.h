@@ -18,15 +18,12 @@ inline const QString kTextsFile = QStringLiteral("288890");
 inline const QString kRandomPaperFile = QStringLiteral("288891");
 inline const QString kPaperHistoryFile = QStringLiteral("288892");
 inline const QString kLearnedFlagsFile = QStringLiteral("288893");
-inline const QString kFlaggedCodesFile = QStringLiteral("288862");
 inline const QString kAdvertFile = QStringLiteral("170100");
 
 // The bank file `name`.mxy, found ignoring letter case as on the system the bank was made for.
 QString bankFile(const QString& name);
 // The record file `name`.mxy.
 QString recordFile(const QString& name);
-// A paper's wrong-question list: "1824" and the slot with two digits.
-QString paperWrongFile(int slot);
 
 // Line n (from 1) of a file; nullopt when the file cannot be read or is shorter.
 std::optional<QString> fileLine(const QString& path, int n);

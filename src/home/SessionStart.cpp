@@ -64,8 +64,10 @@ bool prepareSession() {
     session::gBarMayUnload = false;
     buildFirstLineTable(*index);
 
-    session::QuestionRecords::completePair(session::QuestionRecords::List::Flagged);
-    const auto flaggedLine = platform::TextFile::readLine(recordFile(kFlaggedCodesFile), 1);
+    using session::QuestionRecords;
+    QuestionRecords::completePair(QuestionRecords::List::Flagged);
+    const auto flaggedLine =
+        platform::TextFile::readLine(QuestionRecords::recordPath(QuestionRecords::kFlaggedCodes), 1);
     if (!flaggedLine) {
         shell::raiseError(kTag, shell::kErrFileNotFound);
         return true;
@@ -82,7 +84,7 @@ bool prepareSession() {
         const int code = platform::toInt(platform::val(engine::gQuestionCodes.value(k)));
         if (codes.contains(codeText(code)))
             if (int* state = engine::gQuestionState.at(k))
-                *state += engine::kStateFlagged;
+                *state |= engine::kStateFlagged;
     }
     return true;
 }

@@ -524,7 +524,7 @@ std::optional<QString> FrmTm::captionFor(int q) {
 // A long list would run under the input-method box and be cut in the middle of a character: the
 // label shows the whole entries that fit before that box, then "…".
 void FrmTm::showUnsolvedList() {
-    m_unsolvedList = unsolvedList();
+    m_unsolvedList = engine::unsolvedList();
     const QWidget* box = PicUnit->widget();
     const int boxLeft = box->mapToGlobal(QPoint(0, 0)).x();
     int right = boxLeft + box->width();
@@ -546,14 +546,6 @@ void FrmTm::showUnsolvedList() {
         shown += more;
     }
     LblUnit->setCaption(shown);
-}
-
-QString FrmTm::unsolvedList() {
-    QString list = QStringLiteral("未完成的题目");
-    for (int n = 1; n <= gQuestionCount && n <= kMaxQuestions; ++n)
-        if (gQuestionState.value(n) < kStateSolved)
-            list += u' ' + QString::number(n);
-    return list;
 }
 
 void FrmTm::DqExam() {
@@ -990,7 +982,7 @@ void showBar() {
 void install() {
     engine::Neighbours& n = engine::neighbours();
     n.frmTm = [] { return static_cast<forms::Form*>(&forms::form<FrmTm>()); };
-    n.LblUnit = [] { return forms::form<FrmTm>().LblUnit; };
+    n.showUnsolvedList = [] { forms::form<FrmTm>().showUnsolvedList(); };
     n.LblBiao = [] { return forms::form<FrmTm>().LblBiao; };
 
     engine::InputMethod& ime = engine::inputMethod();

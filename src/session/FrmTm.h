@@ -109,9 +109,6 @@ public:
     // The caption line of question q for the session as it stands; nullopt for a kind that leaves
     // the caption as it was.
     static std::optional<QString> captionFor(int q);
-    // The whole list of unsolved questions for the session state as it stands; LblUnit shows as
-    // much of it as fits, and the whole list is its tip.
-    static QString unsolvedList();
     // The last grid page for a number of questions.
     static int lastGridPage(int questionCount);
 
@@ -136,6 +133,10 @@ public:
     // The input-method menu's entries: 0 mEng, 1 to 10 mCn1 to mCn10.
     void mIme_Click(int entry);
 
+    // Shows the session's unsolved questions (engine::unsolvedList()) in LblUnit: as many whole
+    // entries as fit before the input-method box, then "…"; the whole list is the label's tip.
+    void showUnsolvedList();
+
     // Fills ImeLayouts, ImeEntryCount and the menu's captions from the system's layouts.
     void fillImeMenu(const QList<platform::KeyboardLayout>& layouts);
     // The layout an entry of the menu stands for (0 mEng, 1 to 10 mCn1 to mCn10).
@@ -156,7 +157,6 @@ private:
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
     void writeLearnedFlags();
-    void showUnsolvedList();
 
     int m_layoutCount = 0;                       // the layouts listed in ImeLayouts
     std::array<bool, kMaxLayouts> m_described{}; // which of them have a description

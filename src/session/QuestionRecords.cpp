@@ -17,15 +17,12 @@ using engine::gQuestionState;
 
 namespace {
 
-QString codesName(QuestionRecords::List list) {
-    return list == QuestionRecords::List::Flagged ? QuestionRecords::kFlaggedCodes : QuestionRecords::kWrongCodes;
-}
-QString stateName(QuestionRecords::List list) {
-    return list == QuestionRecords::List::Flagged ? QuestionRecords::kFlaggedState : QuestionRecords::kWrongState;
+QString recordsFolder() {
+    return platform::programFolder() + QStringLiteral("/ksdata/");
 }
 
 QString journalPath(QuestionRecords::List list) {
-    return platform::programFolder() + QStringLiteral("/ksdata/") + codesName(list) + QStringLiteral(".pair");
+    return recordsFolder() + QuestionRecords::codesName(list) + QStringLiteral(".pair");
 }
 
 int codeCount(const QString& codes) {
@@ -39,15 +36,26 @@ QSet<QString> codeSet(const QString& codes) {
 
 } // namespace
 
+QString QuestionRecords::codesName(List list) {
+    return list == List::Flagged ? kFlaggedCodes : kWrongCodes;
+}
+
+QString QuestionRecords::stateName(List list) {
+    return list == List::Flagged ? kFlaggedState : kWrongState;
+}
+
 QString QuestionRecords::paperWrongName(int slot) {
     return QStringLiteral("1824") + (QStringLiteral("0") + QString::number(slot)).right(2);
 }
 
 QString QuestionRecords::recordPath(const QString& name) {
-    return platform::programFolder() + QStringLiteral("/ksdata/") + name + QStringLiteral(".mxy");
+    return platform::findFile(recordsFolder(), name + QStringLiteral(".mxy"));
 }
 
 QString QuestionRecords::readLine(const QString& name) {
+    for (const List list : {List::Flagged, List::Wrong})
+        if (name == codesName(list) || name == stateName(list))
+            completePair(list);
     const auto line = platform::TextFile::readLine(recordPath(name), 1);
     return line ? line->trimmed() : QString();
 }

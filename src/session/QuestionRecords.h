@@ -14,7 +14,9 @@ namespace session {
 //
 // A code list is four-character question codes without separators; a review-flag line has one
 // character per code ("T" solved in a review, "F" not yet). A reader takes the first line trimmed;
-// a missing file is an empty line. A writer replaces the file whole.
+// a missing file is an empty line. A writer replaces the file whole. A record is found ignoring
+// letter case, as the bank's files are: the records may have been copied from the system the
+// program was made for.
 class QuestionRecords {
 public:
     static inline const QString kFlaggedCodes = QStringLiteral("288862");
@@ -27,10 +29,17 @@ public:
 
     enum class List { Flagged, Wrong };
 
+    // The two files of a list: its codes and its review flags.
+    static QString codesName(List list);
+    static QString stateName(List list);
     // "1824" and the paper slot as two digits (the last two of a longer number).
     static QString paperWrongName(int slot);
-    static QString recordPath(const QString& name); // records folder & name & ".mxy"
+    // Records folder & name & ".mxy"; a file whose exact name is missing is looked for once more
+    // ignoring letter case.
+    static QString recordPath(const QString& name);
 
+    // Reading either file of a list first carries out a journal of its pair (see readPair), so the
+    // line read belongs to the pair that the other file holds.
     static QString readLine(const QString& name);
     static bool writeLine(const QString& name, const QString& line);
 

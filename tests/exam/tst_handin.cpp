@@ -4,11 +4,13 @@
 #include "exam/FrmChengji.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
+#include "shell/FrmIME.h"
 #include "shell/Globals.h"
 #include "shell/qlvtButton.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 using exam::FrmEnd1;
 using exam::FrmEnd2;
@@ -37,6 +39,7 @@ private slots:
     void openWarning();
     void wayBack_data();
     void wayBack();
+    void fixedDialogs();
     void timeUp();
     void timeUpUnderDialog_data();
     void timeUpUnderDialog();
@@ -138,6 +141,41 @@ void TestHandIn::wayBack() {
     QVERIFY(!forms::isLoaded<exam::FrmChengji>());
 }
 
+// The warning and both hand-in dialogs keep their size: the window system is told that the
+// smallest and the largest size are the one they have.
+void TestHandIn::fixedDialogs() {
+    FrmTm& bar = m_run->startExam();
+    QStringList sizes;
+    auto note = [&sizes](forms::Form& dialog) {
+        const QWindow* window = dialog.windowHandle();
+        QVERIFY(window);
+        sizes << QStringLiteral("%1 %2x%3 min %4x%5 max %6x%7")
+                     .arg(dialog.Name())
+                     .arg(dialog.width())
+                     .arg(dialog.height())
+                     .arg(window->minimumWidth())
+                     .arg(window->minimumHeight())
+                     .arg(window->maximumWidth())
+                     .arg(window->maximumHeight());
+    };
+    ExamRun::whenShown<exam::FrmCZTS>([&] {
+        note(forms::form<exam::FrmCZTS>());
+        ExamRun::click(forms::form<exam::FrmCZTS>().Command1);
+    });
+    ExamRun::click(bar.CmdGN[10]);
+    ExamRun::whenShown<FrmEnd1>([&] {
+        note(forms::form<FrmEnd1>());
+        ExamRun::whenShown<FrmEnd2>([&] {
+            note(forms::form<FrmEnd2>());
+            ExamRun::click(forms::form<FrmEnd2>().Command2);
+        });
+        ExamRun::click(forms::form<FrmEnd1>().Command1);
+    });
+    ExamRun::click(bar.CmdGN[8]);
+    QCOMPARE(sizes, (QStringList{"FrmCZTS 321x342 min 321x342 max 321x342", "FrmEnd1 294x178 min 294x178 max 294x178",
+                                 "FrmEnd2 294x178 min 294x178 max 294x178"}));
+}
+
 // The 50th tick: 剩余0分钟 with the track full, the message, then the hand-in without a way back;
 // the bar stays where it is.
 void TestHandIn::timeUp() {
@@ -185,6 +223,9 @@ void TestHandIn::timeUpUnderDialog_data() {
     QTest::newRow("the view-answer warning") << "warning";
     QTest::newRow("the view-answer question box") << "question";
     QTest::newRow("the first hand-in dialog") << "end1";
+    QTest::newRow("the input-method dialog") << "ime";
+    QTest::newRow("the input-method menu") << "ime menu";
+    QTest::newRow("a right-click menu of the desktop") << "right-click menu";
 }
 
 // A time-up under another dialog of the session is handled once: that dialog closes as its cancel
@@ -200,8 +241,9 @@ void TestHandIn::timeUpUnderDialog() {
     // Inside the dialog: the last minute runs out.
     auto runOut = [&] {
         ExamRun::whenShown<FrmEnd1>([&] {
-            otherDialogOpen =
-                forms::isLoaded<exam::FrmCZTS>() || qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            otherDialogOpen = forms::isLoaded<exam::FrmCZTS>() || forms::isLoaded<shell::FrmIME>() ||
+                              qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) ||
+                              QApplication::activePopupWidget();
             FrmEnd1& end1 = forms::form<FrmEnd1>();
             QVERIFY(!end1.Command2->isVisible());
             ExamRun::whenShown<FrmEnd2>([&] {
@@ -230,6 +272,28 @@ void TestHandIn::timeUpUnderDialog() {
     } else if (dialog == u"warning") {
         ExamRun::whenShown<exam::FrmCZTS>(runOut);
         ExamRun::click(bar.CmdGN[10]);
+    } else if (dialog == u"ime") {
+        ExamRun::whenShown<shell::FrmIME>(runOut);
+        ExamRun::click(bar.CmdEn);
+    } else if (dialog == u"ime menu") {
+        shell::gUseIme = true;
+        ExamRun::when([] { return QApplication::activePopupWidget() != nullptr; }, runOut);
+        ExamRun::click(bar.LblIME);
+        shell::gUseIme = false;
+    } else if (dialog == u"right-click menu") {
+        // The first question whose step opens the desktop's menu on a right click on its target.
+        engine::FrmMain& desk = forms::form<engine::FrmMain>();
+        auto opensMenu = [] {
+            const int code = engine::StepRecord(engine::gStepLine).actionCodeNumber().value_or(0);
+            return code >= 3000 && code <= 6000;
+        };
+        for (int q = 1; q < engine::gQuestionCount && !opensMenu(); ++q) {
+            ExamRun::click(bar.CmdGN[1]);
+            ExamRun::advance(100);
+        }
+        QVERIFY(opensMenu());
+        ExamRun::when([] { return QApplication::activePopupWidget() != nullptr; }, runOut);
+        QTest::mouseClick(&desk, Qt::RightButton, {}, testsupport::inWindow(desk.Label1));
     } else {
         ExamRun::whenShown<exam::FrmCZTS>([&] {
             ExamRun::when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },

@@ -4,6 +4,8 @@
 #include "home/FrmFengmian.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -164,6 +166,44 @@ private slots:
         const QVariant loaded = form.WebHelpCON->view()->loadResource(QTextDocument::ImageResource, QUrl(source));
         QVERIFY(!loaded.isValid());
         QVERIFY(form.WebHelpCON->shownText().contains("图"));
+    }
+
+    // Nor is a picture on disk read: a real one named by an absolute path, a file URL or a name
+    // relative to the working folder lays the document out as a missing one does.
+    void noPictureReadFromDisk_data() {
+        QTest::addColumn<QString>("naming");
+        QTest::newRow("an absolute path") << "absolute";
+        QTest::newRow("a file URL") << "url";
+        QTest::newRow("a name relative to the working folder") << "relative";
+    }
+    void noPictureReadFromDisk() {
+        QFETCH(QString, naming);
+        QTemporaryDir folder;
+        QImage tall(40, 400, QImage::Format_RGB32);
+        tall.fill(Qt::red);
+        QVERIFY(tall.save(folder.filePath("tall.png")));
+        const QString workingFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+        QVERIFY(QDir::setCurrent(folder.path()));
+        auto named = [&](const QString& file) {
+            if (naming == u"absolute")
+                return folder.filePath(file);
+            if (naming == u"url")
+                return QUrl::fromLocalFile(folder.filePath(file)).toString();
+            return file;
+        };
+        FrmFengmian& form = openHelp();
+        auto heightWith = [&](const QString& source) {
+            m_bank->bank("l38181", {"<html><body><p>图</p><img src=\"" + source + "\"><p>尾</p></body></html>"});
+            clickOn(form.ClickBotn[32]);
+            clickOn(form.ClickBotn[33]);
+            form.WebHelpCON->grab(); // rendered as the user sees it
+            return form.WebHelpCON->view()->document()->documentLayout()->documentSize().height();
+        };
+        const qreal missing = heightWith(named("missing.png"));
+        const qreal real = heightWith(named("tall.png"));
+        QVERIFY(form.WebHelpCON->shownText().contains("尾"));
+        QCOMPARE(real, missing);
     }
 
 private:

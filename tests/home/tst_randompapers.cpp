@@ -135,6 +135,17 @@ private slots:
         QCOMPARE(m_bank->recordLines(wrongName(23)), QStringList{"0103"});
     }
 
+    // A list named in capitals moves with its paper and is emptied in place for the new one.
+    void wrongListNamedInCapitalsMoves() {
+        m_bank->record("288891", {paper(1), paper(2)});
+        const QString capitals = m_bank->path() + "/ksdata/" + wrongName(20) + ".MXY";
+        platform::TextFile::writeWhole(capitals, {"0101"});
+        generate();
+        QCOMPARE(m_bank->recordLines(wrongName(21)), QStringList{"0101"});
+        QCOMPARE(platform::TextFile::readAll(capitals).value_or(QStringList{"<missing>"}), QStringList{QString()});
+        QCOMPARE(m_bank->recordLines(wrongName(20)), QStringList{"<missing>"});
+    }
+
     // Too few questions for 40 different ones: the own message box says so, nothing is written.
     void smallBank_data() {
         QTest::addColumn<QStringList>("paperList");
@@ -257,16 +268,22 @@ private slots:
         QCOMPARE(m_bank->recordLines("288892"), QStringList{"<missing>"});
     }
 
-    // A paper's wrong list of 12 codes starts a practice of 12 questions, fixed and random alike.
+    // A paper's wrong list of 12 codes starts a practice of 12 questions, fixed and random alike;
+    // the list is found ignoring letter case, by the row's count and its link alike.
     void paperWrongPractice_data() {
         QTest::addColumn<int>("slot");
-        QTest::newRow("a fixed paper") << 1;
-        QTest::newRow("a random paper") << 21;
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("a fixed paper") << 1 << ".mxy";
+        QTest::newRow("a random paper") << 21 << ".mxy";
+        QTest::newRow("a fixed paper's list named in capitals") << 1 << ".MXY";
+        QTest::newRow("a random paper's list named in capitals") << 21 << ".MXY";
     }
     void paperWrongPractice() {
         QFETCH(int, slot);
+        QFETCH(QString, extension);
         m_bank->record("288891", {paper(1), paper(2)});
-        m_bank->record(wrongName(slot), {"000100020003000400050006010101020103010402010202"});
+        platform::TextFile::writeWhole(m_bank->path() + "/ksdata/" + wrongName(slot) + extension,
+                                       {"000100020003000400050006010101020103010402010202"});
         FrmFengmian& form = homeForm();
         form.show();
         clickOn(form.ClickBotn[5]);

@@ -141,6 +141,56 @@ private slots:
         QCOMPARE(m_fixture->bank().bankLines("288869").size(), 500);
     }
 
+    // A writer killed between the two files of a pair left the new codes, the old review flags and
+    // its journal of the new pair. Each reader on the page carries the journal out first: the counts,
+    // the start and the clear all work on the new pair, and the journal goes.
+    void killedWriterJournal_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("use");
+        for (const Page page : {Page{true}, Page{false}}) {
+            for (const char* use : {"counts", "start", "clear"})
+                QTest::addRow("%s: %s", page.flagged ? "flagged" : "wrong", use) << page << QString::fromLatin1(use);
+        }
+    }
+    void killedWriterJournal() {
+        QFETCH(Page, page);
+        QFETCH(QString, use);
+        HomeBank& bank = m_fixture->bank();
+        const QString journal = bank.path() + "/ksdata/" + page.codesFile() + ".pair";
+        auto killedWriter = [&] {
+            bank.record(page.codesFile(), {"010101020103"});
+            bank.record(page.stateFile(), {"T"});
+            QVERIFY(platform::TextFile::writeWhole(journal, {"010101020103", "FTF"}));
+        };
+        // The old pair, then the page open before the writer ran, for the buttons.
+        bank.record(page.codesFile(), {"0101"});
+        bank.record(page.stateFile(), {"T"});
+        if (use == u"counts")
+            killedWriter();
+        FrmFengmian& form = m_fixture->openPage(page);
+        if (use == u"counts") {
+            QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("2"));
+            QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
+        }
+        if (use == u"start") {
+            killedWriter();
+            shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
+            clickOn(form.ClickBotn[page.startButton()]);
+            QCOMPARE(m_fixture->opened, QList<bool>{false});
+            QCOMPARE(gQuestionCount, 2);
+            QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
+            QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
+        }
+        if (use == u"clear") {
+            killedWriter();
+            shell::QlMsgBox::setNextAnswer(1);
+            clickOn(form.ClickBotn[page.clearButton()]);
+            QCOMPARE(bank.recordLines(page.codesFile()), QStringList{"0102"});
+            QCOMPARE(bank.recordLines(page.stateFile()), QStringList{"T"});
+        }
+        QVERIFY(!QFile::exists(journal));
+    }
+
 private:
     std::unique_ptr<ReviewPageFixture> m_fixture;
 };

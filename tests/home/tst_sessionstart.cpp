@@ -239,15 +239,22 @@ private slots:
 
     void flaggedMarks_data() {
         QTest::addColumn<QStringList>("flagged"); // "<none>": no file
-        QTest::addColumn<QList<int>>("states");   // questions 1 to 4; 4 lies past the session
-        QTest::newRow("no flagged file") << QStringList{"<none>"} << QList<int>{0, 4, 0, 0};
-        QTest::newRow("an empty flagged file") << QStringList{""} << QList<int>{0, 4, 0, 0};
-        QTest::newRow("a code flagged twice adds 2 once") << QStringList{"01020102"} << QList<int>{0, 6, 0, 0};
-        QTest::newRow("codes past the session count too") << QStringList{"0201"} << QList<int>{0, 4, 0, 2};
-        QTest::newRow("only whole codes match") << QStringList{"10201020"} << QList<int>{0, 4, 0, 0};
+        QTest::addColumn<QList<int>>("before");   // questions 1 to 4; 4 lies past the session
+        QTest::addColumn<QList<int>>("states");
+        const QList<int> before{0, 4, 0, 0};
+        QTest::newRow("no flagged file") << QStringList{"<none>"} << before << QList<int>{0, 4, 0, 0};
+        QTest::newRow("an empty flagged file") << QStringList{""} << before << QList<int>{0, 4, 0, 0};
+        QTest::newRow("a code flagged twice adds 2 once")
+            << QStringList{"01020102"} << before << QList<int>{0, 6, 0, 0};
+        QTest::newRow("codes past the session count too") << QStringList{"0201"} << before << QList<int>{0, 4, 0, 2};
+        QTest::newRow("only whole codes match") << QStringList{"10201020"} << before << QList<int>{0, 4, 0, 0};
+        // States past the session stay from an earlier one; a flag there is not added twice.
+        QTest::newRow("a flag already set stays as it is")
+            << QStringList{"01020201"} << QList<int>{0, 6, 0, 7} << QList<int>{0, 6, 0, 7};
     }
     void flaggedMarks() {
         QFETCH(QStringList, flagged);
+        QFETCH(QList<int>, before);
         QFETCH(QList<int>, states);
         QFile::remove(m_bank->path() + "/ksdata/288862.mxy");
         if (flagged != QStringList{"<none>"})
@@ -258,7 +265,7 @@ private slots:
         const QStringList codes{"0101", "0102", "0103", "0201"};
         for (int k = 1; k <= 4; ++k) {
             gQuestionCodes.set(k, codes[k - 1]);
-            gQuestionState.set(k, k == 2 ? 4 : 0);
+            gQuestionState.set(k, before[k - 1]);
         }
         QVERIFY(home::prepareSession());
         for (int k = 1; k <= 4; ++k)

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -20,6 +21,10 @@ using platform::Fcitx5InputMethods;
 using platform::KeyboardLayout;
 
 namespace {
+
+// The longest a listing may wait: its time-out and as much again for a busy machine, well under
+// the 600 ms that three questions with a time-out each would take.
+constexpr qint64 kWaitBound = 2 * Fcitx5InputMethods::kTimeoutMs;
 
 struct GroupEntry {
     QString name;
@@ -62,16 +67,18 @@ Q_DECLARE_METATYPE(GroupEntry)
 Q_DECLARE_METATYPE(AvailableEntry)
 
 // The four methods of fcitx5's controller that the backend uses, answering from a group and a list
-// of display names that the test sets; it records every SetCurrentIM.
+// of display names that the test sets; it records every SetCurrentIM. A silent controller never
+// answers the first question; a slow one answers each of the listing's questions `lateMs` late.
 class FakeController : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.fcitx.Fcitx.Controller1")
 public:
-    void set(const QStringList& group, const QHash<QString, QString>& display, bool silent) {
+    void set(const QStringList& group, const QHash<QString, QString>& display, bool silent, int lateMs = 0) {
         QMutexLocker lock(&m_mutex);
         m_group = group;
         m_display = display;
         m_silent = silent;
+        m_lateMs = lateMs;
         m_activated.clear();
     }
     QStringList activated() {
@@ -84,6 +91,8 @@ public slots:
         QMutexLocker lock(&m_mutex);
         if (m_silent)
             setDelayedReply(true); // and never reply
+        else
+            answer({QStringLiteral("Default")});
         return QStringLiteral("Default");
     }
     void InputMethodGroupInfo(const QString& group) {
@@ -92,14 +101,14 @@ public slots:
         if (group == u"Default")
             for (const QString& name : m_group)
                 entries.append({name, QString()});
-        setDelayedReply(true);
-        connection().send(message().createReply({QStringLiteral("us"), QVariant::fromValue(entries)}));
+        answer({QStringLiteral("us"), QVariant::fromValue(entries)});
     }
     QList<AvailableEntry> AvailableInputMethods() {
         QMutexLocker lock(&m_mutex);
         QList<AvailableEntry> entries;
         for (auto it = m_display.cbegin(); it != m_display.cend(); ++it)
             entries.append({it.key(), it.value(), it.value(), QString(), QString(), QStringLiteral("zh_CN"), true});
+        answer({QVariant::fromValue(entries)});
         return entries;
     }
     void SetCurrentIM(const QString& name) {
@@ -108,10 +117,22 @@ public slots:
     }
 
 private:
+    // The reply to the call being served, sent now or `m_lateMs` later from this thread's loop.
+    void answer(const QVariantList& arguments) {
+        setDelayedReply(true);
+        const QDBusMessage reply = message().createReply(arguments);
+        QDBusConnection bus = connection();
+        if (m_lateMs <= 0)
+            bus.send(reply);
+        else
+            QTimer::singleShot(m_lateMs, this, [bus, reply]() mutable { bus.send(reply); });
+    }
+
     QMutex m_mutex;
     QStringList m_group;
     QHash<QString, QString> m_display;
     bool m_silent = false;
+    int m_lateMs = 0;
     QStringList m_activated;
 };
 
@@ -128,6 +149,7 @@ private slots:
     void handlesStayWithTheirInputMethod();
     void activationNamesTheInputMethod();
     void silentControllerCountsAsNone();
+    void slowControllerSharesOneTimeOut();
     void noControllerOnTheBus();
 
 private:
@@ -250,9 +272,24 @@ void TestFcitx5InputMethods::silentControllerCountsAsNone() {
     QElapsedTimer waited;
     waited.start();
     const QList<KeyboardLayout> layouts = methods->layouts();
-    // Far below the bus's own time-out of 25 seconds.
-    QVERIFY2(waited.elapsed() < 2000, qPrintable(QString::number(waited.elapsed())));
+    // The listing's own time-out, not the bus's of 25 seconds.
+    QVERIFY2(waited.elapsed() < kWaitBound, qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(layouts, platform::PlainInputMethods().layouts());
+}
+
+// The listing's three questions share one time-out. Answers that come four fifths of it late each
+// leave the second question without an answer in time: the listing is the plain one and has waited
+// about the time-out once (a time-out per question would list both entries after three times 200 ms).
+// The backend waits on the bus without an event loop, so the wait is real time.
+void TestFcitx5InputMethods::slowControllerSharesOneTimeOut() {
+    m_controller->set({"keyboard-us", "pinyin"}, {{"pinyin", "拼音"}}, false, Fcitx5InputMethods::kTimeoutMs * 4 / 5);
+    const auto methods = backend();
+    QElapsedTimer waited;
+    waited.start();
+    const QList<KeyboardLayout> layouts = methods->layouts();
+    const qint64 elapsed = waited.elapsed();
+    QCOMPARE(layouts, platform::PlainInputMethods().layouts());
+    QVERIFY2(elapsed < kWaitBound, qPrintable(QString::number(elapsed)));
 }
 
 void TestFcitx5InputMethods::noControllerOnTheBus() {

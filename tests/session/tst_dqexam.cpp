@@ -1,4 +1,5 @@
 #include "DesktopFixture.h"
+#include "FormsTestSupport.h"
 #include "StepRecordBuilder.h"
 
 #include "engine/FrmMain.h"
@@ -35,6 +36,7 @@ private slots:
     void resume_data();
     void resume();
     void longUnsolvedListShowsWholeEntries();
+    void solvingKeepsTheListShortened();
 
 private:
     std::unique_ptr<DesktopFixture> m_fixture;
@@ -99,15 +101,11 @@ void TestDqExam::resume() {
         QFAIL(qPrintable(differences.join(u'\n')));
 }
 
-// Forty unsolved questions do not fit before the input-method box: the label ends with "…" after
-// the last whole entry that fits, and its tip holds the whole list.
-void TestDqExam::longUnsolvedListShowsWholeEntries() {
-    m_fixture->setQuestion({StepRecordBuilder().actionCode(u"9999").str()}, 39);
-    engine::gSessionKind = 20;
-    FrmTm& bar = forms::form<FrmTm>();
-    m_fixture->desk();
-    bar.DqExam();
-    const QString whole = FrmTm::unsolvedList();
+namespace {
+
+// The list label ends with "…" after the last whole entry that fits before the input-method box.
+void verifyShortenedList(const FrmTm& bar) {
+    const QString whole = engine::unsolvedList();
     const QString shown = bar.LblUnit->Caption();
     QVERIFY2(shown.endsWith(QStringLiteral(" …")), qPrintable(shown));
     const QString kept = shown.chopped(2);
@@ -116,6 +114,40 @@ void TestDqExam::longUnsolvedListShowsWholeEntries() {
     const int right = label->mapToGlobal(QPoint(QFontMetrics(label->font()).horizontalAdvance(shown), 0)).x();
     QVERIFY(right <= bar.LblIME->widget()->mapToGlobal(QPoint(0, 0)).x());
     QVERIFY(right <= bar.PicUnit->widget()->mapToGlobal(QPoint(bar.PicUnit->widget()->width(), 0)).x());
+}
+
+} // namespace
+
+// Forty unsolved questions do not fit before the input-method box.
+void TestDqExam::longUnsolvedListShowsWholeEntries() {
+    m_fixture->setQuestion({StepRecordBuilder().actionCode(u"9999").str()}, 39);
+    engine::gSessionKind = 20;
+    FrmTm& bar = forms::form<FrmTm>();
+    m_fixture->desk();
+    bar.DqExam();
+    verifyShortenedList(bar);
+}
+
+// The desktop's end of a question rebuilds the list by the bar's rule: question 1 of forty, solved
+// by a click on its target, leaves the list, which is still cut before the input-method box.
+void TestDqExam::solvingKeepsTheListShortened() {
+    m_fixture->setQuestion({StepRecordBuilder().actionCode(u"0001").target(3000, 2000, 900, 600).str(),
+                            StepRecordBuilder().actionCode(u"9999").str()},
+                           39);
+    engine::gSessionKind = 20;
+    FrmTm& bar = forms::form<FrmTm>();
+    FrmMain& m = m_fixture->desk();
+    bar.DqExam();
+    m.Timer2->fire();
+    QVERIFY(engine::unsolvedList().startsWith(QStringLiteral("未完成的题目 1 2 ")));
+    testsupport::play(&m, QStringLiteral("click Label1"));
+    QVERIFY(engine::gQuestionState.value(1) >= engine::kStateSolved);
+    QVERIFY(engine::unsolvedList().startsWith(QStringLiteral("未完成的题目 2 3 ")));
+    verifyShortenedList(bar);
+    // The tip, set when the pointer comes over the label, holds the whole new list.
+    bar.show();
+    testsupport::play(&bar, QStringLiteral("move LblUnit"));
+    QCOMPARE(bar.LblUnit->ToolTipText(), engine::unsolvedList());
 }
 
 QTEST_MAIN(TestDqExam)

@@ -161,7 +161,7 @@ void TestFrmTm::unsolvedList() {
     engine::gQuestionCount = int(states.size());
     for (int q = 1; q <= states.size(); ++q)
         engine::gQuestionState.set(q, states[q - 1]);
-    QCOMPARE(FrmTm::unsolvedList(), expected);
+    QCOMPARE(engine::unsolvedList(), expected);
 }
 
 void TestFrmTm::gridPaging_data() {

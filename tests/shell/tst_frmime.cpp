@@ -205,6 +205,11 @@ void TestFrmIME::looksFinished() {
     QCOMPARE(shot.pixel(308 + 45, 232 + 8), confirm.pixel(45, 8));
     QCOMPARE(dialog.Label1[2]->Caption(), QStringLiteral("输入法调用提示"));
     QCOMPARE(dialog.Check1->Caption(), QStringLiteral("调用输入法"));
+    // The check box lies on the dialog's body in the body's colour: beyond its text no patch of
+    // another colour shows.
+    const QRect check = dialog.Check1->geometry();
+    const QPoint beyondText(check.right() - 2, check.top() + 2);
+    QCOMPARE(QColor(shot.pixel(beyondText)), QColor(dialog.Picture().toImage().pixel(beyondText)));
     // The explanation names the ways to switch by hand and fits its box.
     const forms::Label& text = *dialog.Label1[0];
     for (const char* hint : {"Ctrl+Shift", "Ctrl+空格", "输入法图标"})

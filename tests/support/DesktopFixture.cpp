@@ -114,6 +114,17 @@ QString DesktopFixture::pictureName(const QPixmap& picture) const {
     return m_names.value(picture.toImage().pixelColor(0, 0).rgb(), QStringLiteral("?"));
 }
 
+namespace {
+
+// The caption of a label of the question bar in force, the fake one or the real one.
+QString barLabel(const QString& name) {
+    forms::Form* bar = engine::neighbours().frmTm ? engine::neighbours().frmTm() : nullptr;
+    const auto* label = bar ? dynamic_cast<const forms::Label*>(bar->findChild<QWidget*>(name)) : nullptr;
+    return label ? label->Caption() : QStringLiteral("<none>");
+}
+
+} // namespace
+
 QString DesktopFixture::probe(const QString& key) {
     FrmMain& m = desk();
     const QHash<QString, std::function<QString()>> values = {
@@ -136,7 +147,7 @@ QString DesktopFixture::probe(const QString& key) {
         {QStringLiteral("gQuestionState"), [&] { return number(engine::gQuestionState.value(engine::gQuestionNo)); }},
         {QStringLiteral("gStepLine"), [&] { return engine::gStepLine; }},
         {QStringLiteral("calls"), [&] { return m_neighbours.calls().join(u','); }},
-        {QStringLiteral("LblUnit"), [&] { return engine::neighbours().LblUnit()->Caption(); }},
+        {QStringLiteral("LblUnit"), [&] { return barLabel(QStringLiteral("LblUnit")); }},
         {QStringLiteral("LblBiao"), [&] { return engine::neighbours().LblBiao()->Caption(); }},
     };
     if (const auto it = values.constFind(key); it != values.constEnd())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Neighbours.h"
+#include "engine/Session.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 
@@ -12,7 +13,7 @@ namespace testsupport {
 
 // Stands in for the hot spots and the question bar around the desktop form while it lives: each
 // hot-spot procedure only notes its name in calls(), and the bar is a plain window of the bar's
-// size with its two labels.
+// size with its two labels; its list label shows the whole list of unsolved questions.
 class FakeNeighbours {
 public:
     FakeNeighbours() : m_bar(std::make_unique<forms::Form>(QStringLiteral("FrmTm"))) {
@@ -27,7 +28,7 @@ public:
         n.HuiRenwuCSH = recorder(QStringLiteral("HuiRenwuCSH"));
         n.systemMenu = recorder(QStringLiteral("systemMenu"));
         n.frmTm = [this] { return m_bar.get(); };
-        n.LblUnit = [this] { return m_unit; };
+        n.showUnsolvedList = [this] { m_unit->setCaption(engine::unsolvedList()); };
         n.LblBiao = [this] { return m_biao; };
     }
     ~FakeNeighbours() { engine::neighbours() = {}; }
