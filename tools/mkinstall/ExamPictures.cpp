@@ -4,6 +4,7 @@
 #include "InstallFolder.h"
 #include "XpStyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -85,8 +86,18 @@ QImage confirmationPage() {
     } fields[] = {{4080, 2610, u"考生姓名："}, {4080, 2940, u"座 位 号："}, {4080, 3300, u"场    次："},
                   {2505, 4215, u"考试科目："}, {2505, 4590, u"身份证号："}, {2505, 4950, u"档 案 号："},
                   {2505, 5250, u"考试日期："}};
-    for (const auto& field : fields)
-        captionBefore(p, twips(field.left, field.top, 3000, 300), QString::fromUtf16(field.caption));
+    // The captions are drawn in the values' own face and size (宋体 12 points bold), on the values'
+    // baseline, so that both columns line up and the blank-padded captions keep the others' width.
+    const QFont face = xp::mingFont(16, true);
+    const QFontMetricsF metrics(face);
+    p.setFont(face);
+    p.setPen(kCaptionText);
+    for (const auto& field : fields) {
+        const QString caption = QString::fromUtf16(field.caption);
+        const QRectF value = twips(field.left, field.top, 3000, 300);
+        p.drawText(QPointF(value.left() - 8 - metrics.horizontalAdvance(caption), value.top() + metrics.ascent()),
+                   caption);
+    }
     // The progress strip runs in a box of the window-background colour; its frame is drawn here.
     p.setFont(xp::font(16));
     p.setPen(kCaptionText);
