@@ -91,7 +91,11 @@ TextFit textFit(const QFont& font, const QString& text, int flags, int width) {
         // A fitted label holds the whole ink of its text, so nothing of the last character is cut.
         const QRect ink = drawnInk(font, text, flags, fit.size);
         if (!ink.isEmpty()) {
-            fit.top = std::max(0, -ink.top());
+            // Every text of a face goes down by as much as its full-height characters rise, so labels
+            // side by side keep one baseline whatever characters they hold.
+            const QString tall = QStringLiteral("国");
+            const QRect full = drawnInk(font, tall, flags, QFontMetrics(font).boundingRect(tall).size());
+            fit.top = std::max({0, -ink.top(), -full.top()});
             fit.size.setWidth(std::max(fit.size.width(), ink.right() + 1));
             fit.size.setHeight(std::max(fit.size.height(), ink.bottom() + 1) + fit.top);
         }

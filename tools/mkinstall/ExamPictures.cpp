@@ -90,13 +90,30 @@ QImage confirmationPage() {
     // baseline, so that both columns line up and the blank-padded captions keep the others' width.
     const QFont face = xp::mingFont(16, true);
     const QFontMetricsF metrics(face);
+    // A fitted label draws its text as far down as the face's full-height characters rise above the
+    // line (the bold face's emboldening), so nothing of them is cut: the captions go down as much.
+    QImage probe(64, 64, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter q(&probe);
+        q.setFont(face);
+        q.drawText(QRectF(16, 16, 48, 48), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("国"));
+    }
+    int rise = 0;
+    for (int y = 0; y < 16 && rise == 0; ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(probe.pixel(x, y)) != 0) {
+                rise = 16 - y;
+                break;
+            }
     p.setFont(face);
     p.setPen(kCaptionText);
     for (const auto& field : fields) {
         const QString caption = QString::fromUtf16(field.caption);
         const QRectF value = twips(field.left, field.top, 3000, 300);
-        p.drawText(QPointF(value.left() - 8 - metrics.horizontalAdvance(caption), value.top() + metrics.ascent()),
-                   caption);
+        p.drawText(
+            QPointF(value.left() - 8 - metrics.horizontalAdvance(caption), value.top() + rise + metrics.ascent()),
+            caption);
     }
     // The progress strip runs in a box of the window-background colour; its frame is drawn here.
     p.setFont(xp::font(16));
