@@ -12,11 +12,19 @@ inline constexpr double kDefaultFontSize = 9;
 inline const QColor kFaceColor{236, 233, 216};
 
 // The forms and the data name Windows fonts ("宋体", "新宋体", "黑体", "楷体_GB2312", "仿宋_GB2312",
-// "微软雅黑", "Tahoma", "Arial", "MS Sans Serif", "Times New Roman"). Each of them is substituted
-// by the first installed of WenQuanYi Micro Hei, WenQuanYi Zen Hei, Noto Sans CJK SC, Noto Serif CJK
-// SC and Droid Sans Fallback, so that Chinese text renders the same on every machine. Also makes
-// "宋体" 9 points the application's font. Returns the family used, empty when none is installed.
+// "微软雅黑", "Tahoma", "Arial", "MS Sans Serif", "Times New Roman"). The layouts place texts by
+// fixed offsets made for those fonts, whose half-width characters (Latin letters, digits, blanks) are
+// exactly half a Chinese character; so each name is substituted by an installed face of the same kind
+// and metrics: the Ming names (宋体, 新宋体, 仿宋) by AR PL UMing CN, the Kai names (楷体) by AR PL UKai
+// CN, both with half-width characters of exactly half the em; the sans names (黑体, 微软雅黑) and the
+// proportional Latin faces by WenQuanYi Micro Hei. Each kind falls back on the next installed face
+// of that list, then on any installed CJK face. Also makes "宋体" 9 points the application's font.
+// Returns the face used for "宋体", empty when no CJK face is installed.
 QString installFontSubstitutes();
+
+// The installed face that installFontSubstitutes gives to a Windows font name (also before it is
+// called); empty when none of the name's faces is installed or the name is not a Windows font.
+QString substituteFace(const QString& windowsName);
 
 // A font by Windows name and size in points. Sizes are points at 96 dots per inch: the font gets
 // the pixel size points * 96 / 72 (rounded half to even, at least 1), so the offscreen platform, a

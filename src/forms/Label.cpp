@@ -1,13 +1,21 @@
 #include "forms/Label.h"
 
+#include <QFontInfo>
 #include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace forms {
 
 namespace {
 const QColor kDisabledTextColor{172, 168, 153};
+// How a label fitted to its text measures it: on unbounded lines.
+constexpr int kFitFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+constexpr int kUnbounded = 1 << 20;
 
 QString displayText(const QString& caption) {
     QString text = caption;
@@ -32,8 +40,45 @@ size_t qHash(const TextKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.font, key.text, key.flags, key.width);
 }
 
-QSize textSize(const QFont& font, const QString& text, int flags, int width) {
-    static QHash<TextKey, QSize> kept;
+// The room text takes: its size, and how far its first line is drawn below the label's top so that
+// the ink rising above the line (a bold face's emboldening) is not cut.
+struct TextFit {
+    QSize size;
+    int top = 0;
+};
+
+// The ink of unwrapped text drawn from (0, 0) with `flags`, as the painter draws it: the advances
+// leave out what a glyph draws past its cell (a bold face's overhang, an italic's slant), so the
+// text is drawn once and its pixels looked at.
+QRect drawnInk(const QFont& font, const QString& text, int flags, QSize box) {
+    const int pad = std::max(4, QFontInfo(font).pixelSize());
+    QImage image(box.width() + 2 * pad, box.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(pad, pad, box.width() + pad, box.height() + pad), flags, text);
+    }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left - pad, top - pad), QPoint(right - pad, bottom - pad));
+}
+
+TextFit textFit(const QFont& font, const QString& text, int flags, int width) {
+    static QHash<TextKey, TextFit> kept;
     TextKey key{font, text, flags, width};
     if (const auto it = kept.constFind(key); it != kept.cend())
         return *it;
@@ -41,9 +86,74 @@ QSize textSize(const QFont& font, const QString& text, int flags, int width) {
         kept.clear();
     const QFontMetrics metrics(font);
     const QRect box = metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, text);
-    const QSize size(box.width(), std::max(box.height(), metrics.height()));
-    kept.insert(std::move(key), size);
-    return size;
+    TextFit fit{QSize(box.width(), std::max(box.height(), metrics.height())), 0};
+    if (!(flags & Qt::TextWordWrap) && !text.isEmpty()) {
+        // A fitted label holds the whole ink of its text, so nothing of the last character is cut.
+        const QRect ink = drawnInk(font, text, flags, fit.size);
+        if (!ink.isEmpty()) {
+            // Every text of a face goes down by as much as its full-height characters rise, so labels
+            // side by side keep one baseline whatever characters they hold.
+            const QString tall = QStringLiteral("国");
+            const QRect full = drawnInk(font, tall, flags, QFontMetrics(font).boundingRect(tall).size());
+            fit.top = std::max({0, -ink.top(), -full.top()});
+            fit.size.setWidth(std::max(fit.size.width(), ink.right() + 1));
+            fit.size.setHeight(std::max(fit.size.height(), ink.bottom() + 1) + fit.top);
+        }
+    }
+    kept.insert(std::move(key), fit);
+    return fit;
+}
+
+QSize textSize(const QFont& font, const QString& text, int flags, int width) {
+    return textFit(font, text, flags, width).size;
+}
+
+// The lines of `paragraph` wrapped at `width` as drawText wraps them: each line's start.
+QList<int> lineStarts(const QFont& font, const QString& paragraph, double width) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    return starts;
+}
+
+// A wrapped text whose paragraph would end in a line of one or two characters ("0。" alone under a
+// full line) is broken earlier, so that its last line takes a few characters more; the number of
+// lines stays. The breaks are made explicit, so the painter draws the lines as measured here.
+QString withoutShortLastLines(const QFont& font, const QString& text, int width) {
+    constexpr int kShortest = 3;
+    if (text.contains(u'&') || width <= 0)
+        return text;
+    QStringList paragraphs = text.split(u'\n');
+    const double step = QFontMetricsF(font).averageCharWidth();
+    for (QString& paragraph : paragraphs) {
+        const QList<int> starts = lineStarts(font, paragraph, width);
+        const auto lastLength = [&paragraph](const QList<int>& s) { return paragraph.size() - s.last(); };
+        if (starts.size() < 2 || lastLength(starts) >= kShortest || step <= 0)
+            continue;
+        for (double w = width - step; w > width / 2.0; w -= step) {
+            const QList<int> narrower = lineStarts(font, paragraph, w);
+            if (narrower.size() != starts.size())
+                break;
+            if (lastLength(narrower) < kShortest)
+                continue;
+            QString broken;
+            for (qsizetype i = 0; i < narrower.size(); ++i) {
+                const int end = i + 1 < narrower.size() ? narrower[i + 1] : int(paragraph.size());
+                broken += (i ? QStringLiteral("\n") : QString()) + paragraph.mid(narrower[i], end - narrower[i]);
+            }
+            paragraph = broken;
+            break;
+        }
+    }
+    return paragraphs.join(u'\n');
 }
 } // namespace
 
@@ -114,7 +224,7 @@ void Label::fitToText() {
     if (m_wordWrap) {
         setSizeFromPixels(this->width(), wrappedTextHeight());
     } else {
-        const QSize size = textSize(font(), text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, 1 << 20);
+        const QSize size = textSize(font(), text, kFitFlags, kUnbounded);
         setSizeFromPixels(size.width() + border, size.height() + border);
     }
 }
@@ -144,7 +254,10 @@ void Label::paintEvent(QPaintEvent*) {
     if (m_caption.isEmpty())
         return;
     painter.setPen(isEnabled() ? ForeColor() : kDisabledTextColor);
-    painter.drawText(area, textFlags(), displayText(m_caption));
+    const QString text = displayText(m_caption);
+    if (m_autoSize && !m_wordWrap)
+        area.setTop(area.top() + textFit(font(), text, kFitFlags, kUnbounded).top);
+    painter.drawText(area, textFlags(), m_wordWrap ? withoutShortLastLines(font(), text, area.width()) : text);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

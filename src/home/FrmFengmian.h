@@ -175,6 +175,7 @@ private:
     void choosePaperTab(int Index);
     void startPaper(int Index);
     bool paperExists(int slot) const;
+    void centreScore(int p);
 
     // Random papers
     void generateRandomPaper();

@@ -9,6 +9,7 @@
 #include "HomeGlobals.h"
 #include "PaperList.h"
 #include "forms/CursorFile.h"
+#include "forms/Twips.h"
 #include "SessionSlot.h"
 #include "SessionStart.h"
 #include "engine/Session.h"
@@ -20,6 +21,8 @@
 #include "shell/Globals.h"
 #include "shell/QlMsgBox.h"
 #include "shell/UiPicture.h"
+
+#include <QFontMetricsF>
 
 namespace home {
 
@@ -93,6 +96,24 @@ void FrmFengmian::createPaperPage() {
     ClickBotn.create(21, PicKaCH);
     for (int i = kFirstStartButton; i < kFirstStartButton + kPaperSlots; ++i)
         ClickBotn.create(i, PicKaCH);
+}
+
+void FrmFengmian::centreScore(int p) {
+    // The frame "最好成绩：    分" keeps four half-width characters of room for the score, in the
+    // Windows faces from box Left + 1020 to 1380. A score left at box Left + 1140 and sized to its
+    // text would run over "分" from three characters on ("27.5", "100"); centred in the blanks it fits
+    // whatever its length, in whatever face the frame is drawn.
+    const forms::Label& frame = *LblShiJuanSSSS[p];
+    forms::Label& score = *LblShiJuanScore[p];
+    const QString text = frame.Caption();
+    const qsizetype first = text.indexOf(u' ');
+    const qsizetype last = text.lastIndexOf(u' ');
+    if (first < 0)
+        return;
+    const QFontMetricsF metrics(frame.font());
+    const double centre =
+        (metrics.horizontalAdvance(text.left(first)) + metrics.horizontalAdvance(text.left(last + 1))) / 2;
+    score.setLeft(frame.Left() + forms::kTwipsPerPixel * centre - score.Width() / 2);
 }
 
 bool FrmFengmian::paperExists(int slot) const {
@@ -170,6 +191,7 @@ void FrmFengmian::buildPaperPage() {
         LblShiJuanCuoTi[p]->setCaption(QStringLiteral("(%1)").arg(wrongCount(p)));
         LblShiJuanTime[p]->setCaption(plainCaption(QStringLiteral("最后考试时间：") + PaperHistory.time(p).left(16)));
         LblShiJuanScore[p]->setCaption(plainCaption(PaperHistory.score(p)));
+        centreScore(p);
     }
     ImgSuiJi->move(2730 * gScaleX, 90 * gScaleY);
     pagePicture(*ImgSuiJi, QStringLiteral("l20066"));

@@ -1,6 +1,8 @@
 #include "forms/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace forms;
@@ -11,8 +13,10 @@ class TestFonts : public QObject {
 private slots:
     void pixelSizes_data();
     void pixelSizes();
-    void windowsNamesUseTheInstalledCjkFont_data();
-    void windowsNamesUseTheInstalledCjkFont();
+    void windowsNamesUseAFaceOfTheirKind_data();
+    void windowsNamesUseAFaceOfTheirKind();
+    void halfWidthCharactersAreHalfAChineseCharacter_data();
+    void halfWidthCharactersAreHalfAChineseCharacter();
 };
 
 void TestFonts::pixelSizes_data() {
@@ -35,18 +39,58 @@ void TestFonts::pixelSizes() {
     QVERIFY(font.bold());
 }
 
-void TestFonts::windowsNamesUseTheInstalledCjkFont_data() {
+void TestFonts::windowsNamesUseAFaceOfTheirKind_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"宋体", "新宋体", "黑体", "楷体_GB2312", "仿宋_GB2312", "微软雅黑", "MS Sans Serif"})
-        QTest::newRow(name) << QString::fromUtf8(name);
+    QTest::addColumn<QString>("face");
+    const QString ming = QStringLiteral("AR PL UMing CN");
+    const QString kai = QStringLiteral("AR PL UKai CN");
+    const QString sans = QStringLiteral("WenQuanYi Micro Hei");
+    QTest::newRow("宋体: Ming") << "宋体" << ming;
+    QTest::newRow("新宋体: Ming") << "新宋体" << ming;
+    QTest::newRow("仿宋_GB2312: Ming") << "仿宋_GB2312" << ming;
+    QTest::newRow("楷体_GB2312: Kai") << "楷体_GB2312" << kai;
+    QTest::newRow("楷体: Kai") << "楷体" << kai;
+    QTest::newRow("黑体: sans") << "黑体" << sans;
+    QTest::newRow("微软雅黑: sans") << "微软雅黑" << sans;
+    QTest::newRow("Tahoma: proportional sans") << "Tahoma" << sans;
+    QTest::newRow("Arial: proportional sans") << "Arial" << sans;
+    QTest::newRow("MS Sans Serif: proportional sans") << "MS Sans Serif" << sans;
 }
 
-void TestFonts::windowsNamesUseTheInstalledCjkFont() {
+void TestFonts::windowsNamesUseAFaceOfTheirKind() {
     QFETCH(QString, name);
-    const QString family = installFontSubstitutes();
-    if (family.isEmpty())
-        QSKIP("no CJK font installed");
-    QCOMPARE(QFontInfo(toolkitFont(name, 9)).family(), family);
+    QFETCH(QString, face);
+    if (!QFontDatabase::families().contains(face))
+        QSKIP("the face is not installed (scripts/deps installs it)");
+    QCOMPARE(installFontSubstitutes(), QStringLiteral("AR PL UMing CN"));
+    QCOMPARE(substituteFace(name), face);
+    QCOMPARE(QFontInfo(toolkitFont(name, 9)).family(), face);
+    QCOMPARE(QFontInfo(toolkitFont(name, 9, true)).family(), face);
+}
+
+// The layouts reserve room with blanks and place texts after Latin runs by fixed offsets, made for
+// faces whose half-width characters are exactly half a Chinese character.
+void TestFonts::halfWidthCharactersAreHalfAChineseCharacter_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    for (const char* name : {"宋体", "新宋体", "仿宋_GB2312", "楷体_GB2312"}) {
+        QTest::addRow("%s", name) << QString::fromUtf8(name) << false;
+        QTest::addRow("%s bold", name) << QString::fromUtf8(name) << true;
+    }
+}
+
+void TestFonts::halfWidthCharactersAreHalfAChineseCharacter() {
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    if (substituteFace(name).isEmpty() || !QFontDatabase::families().contains(QStringLiteral("AR PL UKai CN")))
+        QSKIP("the Ming and Kai faces are not installed (scripts/deps installs them)");
+    installFontSubstitutes();
+    const QFontMetricsF metrics(toolkitFont(name, 9, bold)); // 12 pixels
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("中")), 12.0);
+    for (const QString& half : {QStringLiteral(" "), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("."),
+                                QStringLiteral("A"), QStringLiteral("i"), QStringLiteral("W")})
+        QCOMPARE(metrics.horizontalAdvance(half), 6.0);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("最好成绩：    分")), 5 * 12.0 + 4 * 6.0 + 12.0);
 }
 
 QTEST_MAIN(TestFonts)

@@ -64,6 +64,8 @@ private slots:
     void askingUnderAShownBoxAnswersNo();
     void looksFinished_data();
     void looksFinished();
+    void promptEndsInNoShortLine_data();
+    void promptEndsInNoShortLine();
 };
 
 void TestFrmQLMSGBOX::initTestCase() {
@@ -249,6 +251,50 @@ void TestFrmQLMSGBOX::looksFinished() {
     QCOMPARE(shot.pixel(342 + 11, 6 + 11), close.pixel(11, 11));
     if (!folder.isEmpty())
         shot.save(folder + QStringLiteral("/shellwin-msgbox-%1.png").arg(QTest::currentDataTag()));
+}
+
+void TestFrmQLMSGBOX::promptEndsInNoShortLine_data() {
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("no wrong questions") << QStringLiteral(
+        "\r\n\r\n\r\n你可能是还没有做本套试题，或者上次得分为0。\r\n请点“开始考试”做本套试题。");
+    QTest::newRow("one line") << QStringLiteral("\r\n\r\n\r\n您确实要退出学习软件吗？");
+}
+
+// A wrapped line never ends its paragraph with one or two characters ("0。" alone): every line of
+// ink is at least three characters wide.
+void TestFrmQLMSGBOX::promptEndsInNoShortLine() {
+    QFETCH(QString, prompt);
+    FrmQLMSGBOX& box = forms::form<FrmQLMSGBOX>();
+    box.LblPrompt->setCaption(prompt);
+    const QImage image = box.LblPrompt->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto inkAt = [&image](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return qAlpha(pixel) > 128 && qGray(pixel) < 160;
+    };
+    const int character = QFontMetrics(box.LblPrompt->font()).horizontalAdvance(QStringLiteral("中"));
+    int lines = 0;
+    for (int y = 0; y < image.height();) {
+        int first = INT_MAX, last = INT_MIN, bottom = y;
+        for (; bottom < image.height(); ++bottom) {
+            bool any = false;
+            for (int x = 0; x < image.width(); ++x) {
+                if (inkAt(x, bottom)) {
+                    any = true;
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+            if (!any)
+                break;
+        }
+        if (bottom > y) {
+            ++lines;
+            QVERIFY2(last - first + 1 > 2 * character,
+                     qPrintable(QStringLiteral("line %1 is %2 pixels wide").arg(lines).arg(last - first + 1)));
+        }
+        y = bottom + 1;
+    }
+    QVERIFY(lines >= 1);
 }
 
 QTEST_MAIN(TestFrmQLMSGBOX)

@@ -24,9 +24,9 @@ const QColor kPanel{0xf0, 0xf0, 0xf0}; // the bar's panels are this grey
 
 // Captions of CmdGN(0) to CmdGN(11), in index order.
 const std::array<QString, 12> kCaptions = {
-    QStringLiteral("上一题"), QStringLiteral("下一题"),   QStringLiteral("重做"),   QStringLiteral("标识"),
+    QStringLiteral("上一题"), QStringLiteral("下一题"),   QStringLiteral("重做"),   QStringLiteral("收藏"),
     QStringLiteral("选题"),   QStringLiteral("结束练习"), QStringLiteral("提示"),   QStringLiteral("演示"),
-    QStringLiteral("交卷"),   QStringLiteral("考生信息"), QStringLiteral("看答案"), QStringLiteral("取消标识")};
+    QStringLiteral("交卷"),   QStringLiteral("考生信息"), QStringLiteral("看答案"), QStringLiteral("取消收藏")};
 
 QImage pushStrip(QSize size, const QString& caption) {
     return captionButton(size, caption, kPanel);
@@ -102,9 +102,9 @@ void writeBarPictures(InstallFolder& out) {
     out.writePicture(QStringLiteral("l01046"), barBackground());
     for (int i = 0; i < int(kCaptions.size()); ++i)
         out.writePicture(QStringLiteral("l010%1").arg(i, 2, 10, QLatin1Char('0')), functionButton(i));
-    // In an examination the flag pair says "mark", as the answer sheet does.
-    out.writePicture(QStringLiteral("l01053"), pushStrip(kWideButton, QStringLiteral("标记")));
-    out.writePicture(QStringLiteral("l01054"), pushStrip(kWideButton, QStringLiteral("取消标记")));
+    // The examination's flag pair: the same feature, so the same name as in practice and on the pages.
+    out.writePicture(QStringLiteral("l01053"), pushStrip(kWideButton, QStringLiteral("收藏")));
+    out.writePicture(QStringLiteral("l01054"), pushStrip(kWideButton, QStringLiteral("取消收藏")));
     for (int kind = 0; kind <= 2; ++kind)
         out.writePicture(QStringLiteral("l0103%1").arg(kind), gridCell(kind));
     out.writePicture(QStringLiteral("l01043"), pushStrip(kImeButton, QStringLiteral("?")));

@@ -4,6 +4,7 @@
 #include "InstallFolder.h"
 #include "XpStyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -85,8 +86,35 @@ QImage confirmationPage() {
     } fields[] = {{4080, 2610, u"考生姓名："}, {4080, 2940, u"座 位 号："}, {4080, 3300, u"场    次："},
                   {2505, 4215, u"考试科目："}, {2505, 4590, u"身份证号："}, {2505, 4950, u"档 案 号："},
                   {2505, 5250, u"考试日期："}};
-    for (const auto& field : fields)
-        captionBefore(p, twips(field.left, field.top, 3000, 300), QString::fromUtf16(field.caption));
+    // The captions are drawn in the values' own face and size (宋体 12 points bold), on the values'
+    // baseline, so that both columns line up and the blank-padded captions keep the others' width.
+    const QFont face = xp::mingFont(16, true);
+    const QFontMetricsF metrics(face);
+    // A fitted label draws its text as far down as the face's full-height characters rise above the
+    // line (the bold face's emboldening), so nothing of them is cut: the captions go down as much.
+    QImage probe(64, 64, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter q(&probe);
+        q.setFont(face);
+        q.drawText(QRectF(16, 16, 48, 48), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("国"));
+    }
+    int rise = 0;
+    for (int y = 0; y < 16 && rise == 0; ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(probe.pixel(x, y)) != 0) {
+                rise = 16 - y;
+                break;
+            }
+    p.setFont(face);
+    p.setPen(kCaptionText);
+    for (const auto& field : fields) {
+        const QString caption = QString::fromUtf16(field.caption);
+        const QRectF value = twips(field.left, field.top, 3000, 300);
+        p.drawText(
+            QPointF(value.left() - 8 - metrics.horizontalAdvance(caption), value.top() + rise + metrics.ascent()),
+            caption);
+    }
     // The progress strip runs in a box of the window-background colour; its frame is drawn here.
     p.setFont(xp::font(16));
     p.setPen(kCaptionText);

@@ -2,6 +2,8 @@
 
 #include "InstallFolder.h"
 
+#include <QFileInfo>
+
 namespace mkinstall {
 
 namespace {
@@ -28,6 +30,11 @@ QStringList productInfoLines() {
     return lines;
 }
 
+QString makerName() {
+    // One brand throughout: the maker is the product's namesake.
+    return QStringLiteral("澄溪知源信息科技有限公司");
+}
+
 QStringList configOverrideLines() {
     QStringList e(kInfoEntries);
     e[0] = QStringLiteral("澄溪知源");
@@ -38,8 +45,7 @@ QStringList configOverrideLines() {
     e[4] = QStringLiteral("https://example.com/chat/10001");
     e[5] = QStringLiteral("https://example.com/help/");
     e[6] = QStringLiteral("https://example.com/download/");
-    // One brand throughout: the maker is the product's namesake.
-    e[7] = QStringLiteral("澄溪知源信息科技有限公司");
+    e[7] = makerName();
     e[8] = QStringLiteral("澄溪1");
     e[9] = QStringLiteral("全域岗位人员电脑应用技能测评练习系统");
     e[10] = QStringLiteral("400-000-0000");
@@ -57,6 +63,12 @@ QStringList configOverrideLines() {
     return e;
 }
 
+QStringList advertLines() {
+    // Text ("◎" breaks the line), colour as a number (blue 12, 127, 233 as 0xBBGGRR), link.
+    return {QStringLiteral("题库每月更新，考前请单击“更新”取得最新题目"), QString::number(0xe97f0c),
+            QStringLiteral("https://example.com/xp/")};
+}
+
 void writeProductFiles(InstallFolder& out) {
     const QString bank = InstallFolder::bankFolderName() + u'/';
     out.writeScrambled(QStringLiteral("ver.txt"), productInfoLines());
@@ -69,6 +81,11 @@ void writeProductFiles(InstallFolder& out) {
     out.writeText(QStringLiteral("settings.ini"), {QStringLiteral("[server]"), QStringLiteral("base=")});
     // Created only; records a user already has there are left alone.
     out.makeDir(QStringLiteral("ksdata"));
+    // The advert strip's text until an update downloads the server's: without a server it stays, so
+    // the home form has its strip; one already there (a downloaded one) is left alone.
+    const QString advert = QStringLiteral("ksdata/170100.mxy");
+    if (!QFileInfo::exists(out.root() + u'/' + advert))
+        out.writeText(advert, advertLines());
 }
 
 } // namespace mkinstall

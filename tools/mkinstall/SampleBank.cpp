@@ -290,7 +290,7 @@ const QList<Question>& questionTable() {
                                                                                      u"单击“开始”按钮，依次单击“所有程序”、“附件”、“系统工具”和“磁盘清理”")}, u"diskcleanup"},
         {0, u"双击桌面上的“我的电脑”图标打开它。", {chrome(u"desktop", u"00M0", u"S620000000", u"双击“我的电脑”图标")}, u"mycomputer"},
         {1, u"在“我的电脑”窗口中利用“工具”菜单打开“文件夹选项”对话框。", {chrome(u"mycomputer.max", u"00A0", u"HA50400000", u"单击“工具”菜单，再单击“文件夹选项”")}, u"folderoptions"},
-        {1, u"利用“我的电脑”窗口的“查看”菜单，将图标按“类型”排列。", {chrome(u"mycomputer.max", u"00A0", u"HA30903000", u"单击“查看”菜单，再单击“排列图标”和“类型”")}, u"mycomputer.max"},
+        {1, u"利用“我的电脑”窗口的“查看”菜单，将图标按“类型”排列。", {chrome(u"mycomputer.max", u"00A0", u"HA30903000", u"单击“查看”菜单，再单击“排列图标”和“类型”")}, u"mycomputer.max.bytype"},
         {1, u"利用任务窗格中的“创建一个新文件夹”在“我的文档”中新建文件夹“学习资料”。", {chrome(u"mydocs.max", u"00O2", u"H260000000", u"单击左侧的“创建一个新文件夹”"),
                                                                                           {u"mydocs.max.newfolder", Act::TypeEnter, u"field.name", u"学习资料", u"学习资料"}}, u"mydocs.max.done"},
         {2, u"在控制面板的分类视图中单击“添加/删除程序”。", {chrome(u"controlpanel.max", u"N0O0", u"H430000000", u"单击“添加/删除程序”")}, u"addremove"},

@@ -1608,6 +1608,16 @@ QList<SceneDef> sceneTable() {
              s.maximised = true;
              explorerOnDesktop(c, s);
          }},
+        // The same window with its icons arranged by type: the drives first, then the folders.
+        {u"mycomputer.max.bytype", u"xp0079",
+         [](Canvas& c) {
+             ExplorerSpec s = myComputer();
+             s.maximised = true;
+             s.groupTitle = QStringLiteral("按类型排列：本地磁盘、CD 驱动器、系统文件夹");
+             const QList<ExplorerItem> items = s.items;
+             s.items = {items[2], items[3], items[4], items[0], items[1]};
+             explorerOnDesktop(c, s);
+         }},
         {u"mydocs.max", u"xp0071", [](Canvas& c) { explorerOnDesktop(c, maximisedDocuments(false)); }},
         {u"mydocs.max.newfolder", u"xp0072",
          [](Canvas& c) {

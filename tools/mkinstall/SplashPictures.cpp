@@ -1,6 +1,7 @@
 #include "SplashPictures.h"
 
 #include "InstallFolder.h"
+#include "ProductFiles.h"
 #include "XpStyle.h"
 
 #include <QFontMetricsF>
@@ -116,8 +117,7 @@ QImage splashPicture() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(xp::font(12));
     p.setPen(QColor(0x3c, 0x4c, 0x6c));
-    p.drawText(QRectF(0, kBandBottom, w, h - kBandBottom), Qt::AlignCenter,
-               QStringLiteral("江城禾川信息科技有限公司  版权所有"));
+    p.drawText(QRectF(0, kBandBottom, w, h - kBandBottom), Qt::AlignCenter, makerName() + QStringLiteral("  版权所有"));
 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(xp::kFrameOuter);

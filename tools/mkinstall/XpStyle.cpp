@@ -79,6 +79,15 @@ QFont font(int pixelSize, bool bold) {
     return f;
 }
 
+QFont mingFont(int pixelSize, bool bold) {
+    const QString ming = QStringLiteral("AR PL UMing CN");
+    QFont f(QFontDatabase::families().contains(ming) ? ming : fontFamily());
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
 bool ensureFont() {
     if (QFontDatabase::families().contains(fontFamily()))
         return true;

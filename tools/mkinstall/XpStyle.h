@@ -49,6 +49,10 @@ inline constexpr int kCornerRadius = 8;
 // The CJK face used everywhere, at a size in pixels (the pictures are pixel art, not points).
 QString fontFamily();
 QFont font(int pixelSize, bool bold = false);
+// The Ming face that the program's "宋体" texts are drawn in, for captions that line up with them:
+// its half-width characters (blanks too) are half a Chinese character, so captions padded with
+// blanks ("座 位 号：") have the width of the others. The picture face when it is not installed.
+QFont mingFont(int pixelSize, bool bold = false);
 // Makes sure the face can be found even where the font configuration does not list it; false when
 // it is missing altogether (Chinese text would then render as boxes).
 bool ensureFont();
