@@ -68,6 +68,7 @@ struct Run {
     double cpuMs;
     double peakRssMb;
     double markMs; // the child's "mark" line, -1 without one
+    bool warm;     // the child printed "warm": its warm-up was done before its splash's tick
 };
 
 // Runs this program again with `args`; exits the benchmark when the child fails.
@@ -113,7 +114,7 @@ inline Run runChild(const std::vector<const char*>& args) {
     }
     const double cpu =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    return {wall, cpu, double(usage.ru_maxrss) / 1024.0, mark};
+    return {wall, cpu, double(usage.ru_maxrss) / 1024.0, mark, output.find("warm\n") != std::string::npos};
 }
 
 inline double median(std::vector<double> v) {

@@ -24,7 +24,10 @@ inline int runProgramToHome(int argc, char** argv, const QString& programFolder,
     QApplication app(argc, argv);
     platform::setProgramFolder(programFolder);
     forms::installFontSubstitutes();
+    static bool warmUpDone = false;
     shell::gShowHomeForm = [] {
+        if (warmUpDone)
+            std::printf("warm\n");
         QElapsedTimer sinceTick;
         sinceTick.start();
         home::showHomeForm();
@@ -32,7 +35,11 @@ inline int runProgramToHome(int argc, char** argv, const QString& programFolder,
         qApp->installEventFilter(new QuitOnPaint(&homeForm, sinceTick));
     };
     if (warmUp)
-        shell::gWarmUpStep = home::warmUpStep;
+        shell::gWarmUpStep = [] {
+            const bool more = home::warmUpStep();
+            warmUpDone = !more;
+            return more;
+        };
     auto& splash = forms::form<shell::FrmStart>();
     if (warmUpFirst)
         splash.warmUp();

@@ -7,7 +7,7 @@
 //
 // `bench_startup --profile` starts the program once, its warm-up done before the splash shows, for
 // a profiler (valgrind --tool=callgrind --dump-before='shell::FrmStart::Timer1_Timer*' splits its
-// count at the tick).
+// count at the tick). The program is also run without its warm-up, the start-up as it was before.
 
 #include "BenchChild.h"
 #include "BenchProgram.h"
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR));
     if (argc >= 2 && std::strcmp(argv[1], "--profile") == 0)
         return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR), true);
-    if (argc >= 2 && std::strcmp(argv[1], "--app-cold") == 0) // TEMP
+    if (argc >= 2 && std::strcmp(argv[1], "--no-warm-up") == 0)
         return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR), false, false);
     if (argc >= 4 && (std::strcmp(argv[1], "--floor") == 0 || std::strcmp(argv[1], "--bare") == 0))
         return runFloor(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
@@ -70,11 +70,12 @@ int main(int argc, char** argv) {
         const char* name;
         std::vector<const char*> args;
         std::vector<double> wall, cpu, rss, mark;
+        int warm = 0;
     };
     std::vector<Mode> modes{{"program", {"--app"}, {}, {}, {}, {}},
                             {"floor", {"--floor", splashPath.constData(), homePath.constData()}, {}, {}, {}, {}},
                             {"bare window", {"--bare", splashPath.constData(), homePath.constData()}, {}, {}, {}, {}},
-                            {"cold", {"--app-cold"}, {}, {}, {}, {}}}; // TEMP
+                            {"no warm-up", {"--no-warm-up"}, {}, {}, {}, {}}};
     for (int run = 0; run < kRuns; ++run)
         for (Mode& mode : modes) { // interleaved, so a busy moment hits every mode alike
             const Run r = runChild(mode.args);
@@ -82,13 +83,15 @@ int main(int argc, char** argv) {
             mode.cpu.push_back(r.cpuMs);
             mode.rss.push_back(r.peakRssMb);
             mode.mark.push_back(r.markMs);
+            mode.warm += r.warm ? 1 : 0;
         }
     for (const Mode& mode : modes)
         std::printf("%-12s wall %7.1f ms   cpu %7.1f ms   peak RSS %6.1f MB\n", mode.name, median(mode.wall),
                     median(mode.cpu), median(mode.rss));
-    std::printf("cold: tick to paint %.1f ms; cold/floor %.2fx\n", median(modes[3].mark),
-                median(modes[3].wall) / median(modes[1].wall)); // TEMP
     std::printf("program: splash's tick to the home form's paint %.1f ms   (target <= 30 ms)\n", median(modes[0].mark));
+    std::printf("program: warm-up done before the splash's tick in %d of %d runs\n", modes[0].warm, kRuns);
+    std::printf("no warm-up: splash's tick to the home form's paint %.1f ms; wall %.2fx the floor\n",
+                median(modes[3].mark), median(modes[3].wall) / median(modes[1].wall));
     std::printf("program / floor:       wall %.2fx   cpu %.2fx   (target <= 1.1x)\n",
                 median(modes[0].wall) / median(modes[1].wall), median(modes[0].cpu) / median(modes[1].cpu));
     std::printf("program / bare window: wall %.2fx   cpu %.2fx\n", median(modes[0].wall) / median(modes[2].wall),
