@@ -171,8 +171,13 @@ template <class T> T* prepare() {
     return created;
 }
 
+// The instance prepare<T>() created, not yet taken by form<T>(); nullptr when there is none.
+template <class T> T* preparedForm() {
+    return static_cast<T*>(detail::preparedForm(typeid(T)));
+}
+
 template <class T> bool isPrepared() {
-    return detail::preparedForm(typeid(T)) != nullptr;
+    return preparedForm<T>() != nullptr;
 }
 
 template <class T> bool isLoaded() {

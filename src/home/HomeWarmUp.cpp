@@ -25,6 +25,7 @@ namespace {
 struct WarmUp {
     std::vector<std::function<void()>> pieces;
     std::size_t next = 0;
+    const FrmFengmian* home = nullptr; // the form prepared by the first piece
 };
 
 WarmUp& warmUpState() {
@@ -96,10 +97,14 @@ bool warmUpStep() {
         state = {};
         return false;
     }
+    // A warm-up whose form has been taken meanwhile is over; a later call starts a new one.
+    if (state.next != 0 && forms::preparedForm<FrmFengmian>() != state.home)
+        state = {};
     if (state.next == 0) {
         state.pieces = warmUpPieces();
         if (state.pieces.empty())
             return false;
+        state.home = forms::preparedForm<FrmFengmian>();
         state.next = 1;
         return true; // the controls, made while listing the pieces
     }

@@ -2,6 +2,7 @@
 // the hand-over at the splash's tick. The warm-up shows nothing and reports nothing; what the start
 // shows and reports, and when, is the same as without it.
 
+#include "FakeHttpClient.h"
 #include "FormsTestSupport.h"
 #include "SampleProgramFolder.h"
 #include "forms/Form.h"
@@ -23,27 +24,66 @@ using testsupport::SampleProgramFolder;
 
 namespace {
 
-// What the start has shown and reported so far.
-struct Seen {
-    bool splashVisible = false;
-    bool homeLoaded = false;
-    bool homeVisible = false;
+// What one start showed and reported: the reports are the error reports' addresses, in order.
+struct Start {
+    bool prepared = false;         // the home form's controls stood before the tick
+    bool splashAt99 = false;       // the splash still up 99 ms into its wait
+    bool homeBeforeTick = false;   // the home form loaded before the tick
+    QStringList reportsBeforeTick; // reported up to 99 ms
+    QStringList reports;           // reported up to the end of the hand-over
     bool ending = false;
-    QString errorTag;
-    int errorNumber = 0;
+    bool homeVisible = false;
+    bool splashLoaded = false;
+    bool logNamed = false;
     qsizetype messageBoxes = 0;
 };
 
-Seen seen() {
-    Seen s;
-    s.splashVisible = forms::isLoaded<FrmStart>() && forms::form<FrmStart>().isVisible();
-    s.homeLoaded = forms::isLoaded<home::FrmFengmian>();
-    s.homeVisible = s.homeLoaded && forms::form<home::FrmFengmian>().isVisible();
-    s.ending = applicationEnding();
-    s.errorTag = gErrProcName;
-    s.errorNumber = gErrNumber;
-    s.messageBoxes = forms::MsgBoxSeam::shown().size() + QlMsgBox::shown().size();
-    return s;
+void makeChange(SampleProgramFolder& dir, const QString& change) {
+    if (change == u"module")
+        dir.write(QStringLiteral("xptk/288899.mxy"), {QStringLiteral("99")}); // a copy, not a link
+    if (change == u"picture")
+        QVERIFY(QFile::remove(dir.bankFolder() + QStringLiteral("l20060.mxy")));
+}
+
+// Starts the program on a copy of the sample folder, `change` made to it, with or without the
+// warm-up, through the splash's 100 ms and its tick.
+void runStart(const QString& change, bool warmUp, Start& start) {
+    SampleProgramFolder dir;
+    QVERIFY(QFile::remove(dir.file(QStringLiteral("settings.ini")))); // a link to the sample's
+    dir.setServer(QStringLiteral("http://reports.test"));
+    testsupport::FakeHttpClient http;
+    // The advert strip's record, so that the only load report of a missing file is the change's.
+    dir.write(QStringLiteral("ksdata/170100.mxy"), {QStringLiteral("广告"), QStringLiteral("0"), QString()});
+    makeChange(dir, change);
+    gWarmUpStep = warmUp ? std::function<bool()>(home::warmUpStep) : nullptr;
+    gBankVersion.clear(); // as at a program's start
+
+    FrmStart& splash = forms::form<FrmStart>();
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    if (warmUp) // the wait's idle time: the warm-up runs here, piece by piece
+        QTRY_COMPARE(forms::pictureDecodeCount(dir.bankFolder() + QStringLiteral("l20051.mxy")), 1);
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    start.prepared = forms::isPrepared<home::FrmFengmian>();
+
+    forms::VirtualTime::advance(99);
+    start.splashAt99 = splash.isVisible();
+    start.homeBeforeTick = forms::isLoaded<home::FrmFengmian>();
+    start.reportsBeforeTick = http.urls;
+
+    forms::VirtualTime::advance(1);
+    start.reports = http.urls;
+    start.ending = applicationEnding();
+    start.homeVisible = forms::isLoaded<home::FrmFengmian>() && forms::form<home::FrmFengmian>().isVisible();
+    start.splashLoaded = forms::isLoaded<FrmStart>();
+    start.logNamed = !gLogFile.isEmpty();
+    start.messageBoxes = forms::MsgBoxSeam::shown().size() + QlMsgBox::shown().size();
+
+    gWarmUpStep = nullptr;
+    gLogFile.clear();
+    testsupport::disposeForms();
+    reviveApplication();
 }
 
 } // namespace
@@ -57,8 +97,6 @@ private slots:
         gInstanceName = QStringLiteral("xpexam-startup-test-%1").arg(QCoreApplication::applicationPid());
         gShowHomeForm = home::showHomeForm;
         gLogFile.clear();
-        gErrProcName.clear();
-        gErrNumber = 0;
         forms::MsgBoxSeam::clear();
         QlMsgBox::clear();
         forms::clearPictureCache();
@@ -72,66 +110,53 @@ private slots:
     }
 
     // The splash comes first and stays for its 100 ms whether the warm-up runs in its wait or not;
-    // the warm-up builds the home form's controls and decodes its cover, and nothing of it shows
-    // or reports until the tick hands over. A bank of another module then ends the start silently,
-    // and a missing home picture is reported by the home form's load, as without the warm-up.
+    // the warm-up builds the home form's controls ahead, and nothing of it shows or reports: the
+    // start shows and reports the same, at the same moments, as without it. A bank of another
+    // module ends the start silently at the tick, and a missing home picture is reported by the
+    // home form's load.
     void order_data() {
-        QTest::addColumn<bool>("warmUp");
-        QTest::addColumn<QString>("change"); // "", "module", "picture"
-        QTest::addColumn<QString>("errorTag");
-        for (const bool warmUp : {true, false}) {
-            const char* with = warmUp ? "warm-up" : "no warm-up";
-            QTest::addRow("%s, the sample bank", with) << warmUp << ""
-                                                       << "";
-            QTest::addRow("%s, another module's bank", with) << warmUp << "module"
-                                                             << "";
-            QTest::addRow("%s, no home picture", with) << warmUp << "picture"
-                                                       << "fmload";
-        }
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the sample bank") << "";
+        QTest::newRow("another module's bank") << "module";
+        QTest::newRow("no home picture") << "picture";
     }
     void order() {
-        QFETCH(bool, warmUp);
         QFETCH(QString, change);
-        QFETCH(QString, errorTag);
-        SampleProgramFolder dir;
-        if (change == u"module")
-            dir.write(QStringLiteral("xptk/288899.mxy"), {QStringLiteral("99")});
-        if (change == u"picture")
-            QVERIFY(QFile::remove(dir.bankFolder() + QStringLiteral("l20060.mxy")));
-        gWarmUpStep = warmUp ? std::function<bool()>(home::warmUpStep) : nullptr;
+        Start cold, warm;
+        runStart(change, false, cold);
+        QVERIFY(!QTest::currentTestFailed());
+        runStart(change, true, warm);
+        QVERIFY(!QTest::currentTestFailed());
 
-        FrmStart& splash = forms::form<FrmStart>();
-        splash.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        QCoreApplication::processEvents(); // the wait's idle time: the warm-up runs here
-        QCOMPARE(forms::isPrepared<home::FrmFengmian>(), warmUp);
-        if (warmUp && change != u"picture")
-            QVERIFY(forms::pictureDecodeCount(dir.bankFolder() + QStringLiteral("l20060.mxy")) == 1);
-
-        forms::VirtualTime::advance(99);
-        Seen s = seen();
-        QVERIFY(s.splashVisible);
-        QVERIFY(!s.homeLoaded);
-        QVERIFY(!s.ending);
-        QCOMPARE(s.errorTag, QString());
-        QCOMPARE(s.messageBoxes, 0);
-
-        forms::VirtualTime::advance(1);
-        s = seen();
-        QCOMPARE(s.errorTag, errorTag);
-        QCOMPARE(s.messageBoxes, 0);
-        if (change == u"module") {
-            QVERIFY(s.ending);
-            QVERIFY(!s.homeVisible);
-            QVERIFY(gLogFile.isEmpty()); // the hand-over stopped at the home form
-        } else {
-            QVERIFY(!s.ending);
-            QVERIFY(s.homeVisible);
-            QVERIFY(!s.splashVisible);
-            QVERIFY(!forms::isLoaded<FrmStart>());
-            QVERIFY(!gLogFile.isEmpty());
+        QVERIFY(warm.prepared);
+        QVERIFY(!cold.prepared);
+        for (const Start* start : {&cold, &warm}) {
+            QVERIFY(start->splashAt99);
+            QVERIFY(!start->homeBeforeTick);
+            QCOMPARE(start->messageBoxes, 0);
         }
-        QVERIFY(!forms::isPrepared<home::FrmFengmian>());
+        QCOMPARE(warm.reportsBeforeTick, cold.reportsBeforeTick);
+        QCOMPARE(warm.reports, cold.reports);
+        QCOMPARE(warm.ending, cold.ending);
+        QCOMPARE(warm.homeVisible, cold.homeVisible);
+        QCOMPARE(warm.splashLoaded, cold.splashLoaded);
+        QCOMPARE(warm.logNamed, cold.logNamed);
+
+        const QString homePictureReport = QStringLiteral("errsub=fmload&errno=53");
+        const auto reportedAtLoad = [&](const QString& what) {
+            return !warm.reportsBeforeTick.join(u' ').contains(what) && warm.reports.join(u' ').contains(what);
+        };
+        if (change == u"module") {
+            QVERIFY(warm.ending);
+            QVERIFY(!warm.homeVisible);
+            QVERIFY(!warm.logNamed); // the hand-over stopped at the home form
+        } else {
+            QVERIFY(!warm.ending);
+            QVERIFY(warm.homeVisible);
+            QVERIFY(!warm.splashLoaded);
+            QVERIFY(warm.logNamed);
+        }
+        QCOMPARE(reportedAtLoad(homePictureReport), change == u"picture");
     }
 
     // A picture replaced after the warm-up decoded it is read again by the load.
