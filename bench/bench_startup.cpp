@@ -2,7 +2,12 @@
 // start must: a splash shown for the 100 ms the start-up keeps it, then one window with the home
 // form's picture. A bare window showing that picture alone is printed too. Each run is a fresh
 // process (this program run again in a child mode); wall time and the child's CPU time are the
-// medians of the runs. Run it under the display the program is used on (Xvfb or offscreen).
+// medians of the runs, and so is the time from the splash's tick to the home form's first paint.
+// Run it under the display the program is used on (Xvfb or offscreen).
+//
+// `bench_startup --profile` starts the program once, its warm-up done before the splash shows, for
+// a profiler (valgrind --tool=callgrind --dump-before='shell::FrmStart::Timer1_Timer*' splits its
+// count at the tick). The program is also run without its warm-up, the start-up as it was before.
 
 #include "BenchChild.h"
 #include "BenchProgram.h"
@@ -44,6 +49,10 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 2 && std::strcmp(argv[1], "--app") == 0)
         return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR));
+    if (argc >= 2 && std::strcmp(argv[1], "--profile") == 0)
+        return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR), true);
+    if (argc >= 2 && std::strcmp(argv[1], "--no-warm-up") == 0)
+        return runProgramToHome(1, argv, QStringLiteral(XP_APP_DIR), false, false);
     if (argc >= 4 && (std::strcmp(argv[1], "--floor") == 0 || std::strcmp(argv[1], "--bare") == 0))
         return runFloor(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                         std::strcmp(argv[1], "--floor") == 0);
@@ -60,25 +69,34 @@ int main(int argc, char** argv) {
     struct Mode {
         const char* name;
         std::vector<const char*> args;
-        std::vector<double> wall, cpu, rss;
+        std::vector<double> wall, cpu, rss, mark;
+        int warm = 0;
     };
-    std::vector<Mode> modes{{"program", {"--app"}, {}, {}, {}},
-                            {"floor", {"--floor", splashPath.constData(), homePath.constData()}, {}, {}, {}},
-                            {"bare window", {"--bare", splashPath.constData(), homePath.constData()}, {}, {}, {}}};
+    std::vector<Mode> modes{{"program", {"--app"}, {}, {}, {}, {}},
+                            {"floor", {"--floor", splashPath.constData(), homePath.constData()}, {}, {}, {}, {}},
+                            {"bare window", {"--bare", splashPath.constData(), homePath.constData()}, {}, {}, {}, {}},
+                            {"no warm-up", {"--no-warm-up"}, {}, {}, {}, {}}};
     for (int run = 0; run < kRuns; ++run)
         for (Mode& mode : modes) { // interleaved, so a busy moment hits every mode alike
             const Run r = runChild(mode.args);
             mode.wall.push_back(r.wallMs);
             mode.cpu.push_back(r.cpuMs);
             mode.rss.push_back(r.peakRssMb);
+            mode.mark.push_back(r.markMs);
+            mode.warm += r.warm ? 1 : 0;
         }
     for (const Mode& mode : modes)
         std::printf("%-12s wall %7.1f ms   cpu %7.1f ms   peak RSS %6.1f MB\n", mode.name, median(mode.wall),
                     median(mode.cpu), median(mode.rss));
-    std::printf("program / floor:       wall %.2fx   cpu %.2fx   (target <= 1.2x)\n",
+    std::printf("program: splash's tick to the home form's paint %.1f ms   (target <= 30 ms)\n", median(modes[0].mark));
+    std::printf("program: warm-up done before the splash's tick in %d of %d runs\n", modes[0].warm, kRuns);
+    std::printf("no warm-up: splash's tick to the home form's paint %.1f ms; wall %.2fx the floor\n",
+                median(modes[3].mark), median(modes[3].wall) / median(modes[1].wall));
+    std::printf("program / floor:       wall %.2fx   cpu %.2fx   (target <= 1.1x)\n",
                 median(modes[0].wall) / median(modes[1].wall), median(modes[0].cpu) / median(modes[1].cpu));
     std::printf("program / bare window: wall %.2fx   cpu %.2fx\n", median(modes[0].wall) / median(modes[2].wall),
                 median(modes[0].cpu) / median(modes[2].cpu));
-    std::printf("home form peak RSS - bare window: %+.1f MB\n", median(modes[0].rss) - median(modes[2].rss));
+    std::printf("home form peak RSS - bare window: %+.1f MB   (target <= +20 MB)\n",
+                median(modes[0].rss) - median(modes[2].rss));
     return 0;
 }

@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     forms::installFontSubstitutes();
     platform::chooseSystemInputMethods();
     shell::gShowHomeForm = home::showHomeForm;
+    shell::gWarmUpStep = home::warmUpStep;
     exam::install();
     demo::install();
 

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace forms {
 
@@ -29,7 +30,19 @@ std::map<std::type_index, Form*>& registry() {
     return *forms;
 }
 
+// Forms created ahead by prepare<T>(), not yet taken by form<T>().
+std::map<std::type_index, Form*>& prepared() {
+    static auto* forms = new std::map<std::type_index, Form*>;
+    return *forms;
+}
+
 void forget(Form* form) {
+    for (auto it = prepared().begin(); it != prepared().end(); ++it) {
+        if (it->second == form) {
+            prepared().erase(it);
+            break;
+        }
+    }
     auto& forms = registry();
     for (auto it = forms.begin(); it != forms.end(); ++it) {
         if (it->second == form) {
@@ -47,6 +60,24 @@ Form* loadedForm(std::type_index type) {
 
 void registerForm(std::type_index type, Form* form) {
     registry()[type] = form;
+}
+
+void keepPrepared(std::type_index type, Form* form) {
+    prepared()[type] = form;
+}
+
+Form* takePrepared(std::type_index type) {
+    const auto it = prepared().find(type);
+    if (it == prepared().end())
+        return nullptr;
+    Form* form = it->second;
+    prepared().erase(it);
+    return form;
+}
+
+Form* preparedForm(std::type_index type) {
+    const auto it = prepared().find(type);
+    return it == prepared().end() ? nullptr : it->second;
 }
 
 } // namespace detail
@@ -136,10 +167,14 @@ void Form::unload() {
 }
 
 void Form::endAll() {
-    const auto forms = detail::registry();
-    detail::registry().clear();
-    for (const auto& entry : forms)
-        delete entry.second;
+    std::vector<Form*> forms;
+    for (auto* kept : {&detail::registry(), &detail::prepared()}) {
+        for (const auto& entry : *kept)
+            forms.push_back(entry.second);
+        kept->clear();
+    }
+    for (Form* form : forms)
+        delete form;
 }
 
 void Form::muteAll() {

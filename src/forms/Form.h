@@ -19,6 +19,9 @@ class Form;
 namespace detail {
 Form* loadedForm(std::type_index type);
 void registerForm(std::type_index type, Form* form);
+void keepPrepared(std::type_index type, Form* form);
+Form* takePrepared(std::type_index type);
+Form* preparedForm(std::type_index type);
 } // namespace detail
 
 // A top-level window of the program, with the toolkit's life cycle: one global instance per form
@@ -103,7 +106,8 @@ public:
     static double screenWidth();
     static double screenHeight();
 
-    // Destroys every loaded form at once without raising Unload, as the toolkit's End did.
+    // Destroys every loaded (and every prepared) form at once without raising Unload, as the
+    // toolkit's End did.
     static void endAll();
 
     void setVisible(bool visible) override;
@@ -151,10 +155,35 @@ template <class T> T& form() {
     static_assert(std::is_base_of_v<Form, T>, "form<T>() needs a Form");
     if (Form* loaded = detail::loadedForm(typeid(T)))
         return static_cast<T&>(*loaded);
-    T* created = new T();
+    Form* prepared = detail::takePrepared(typeid(T));
+    T* created = prepared ? static_cast<T*>(prepared) : new T();
     detail::registerForm(typeid(T), created);
     created->runLoad();
     return *created;
+}
+
+// Creates the next instance of form class T ahead of its use, without loading it: a form with many
+// controls is built while the program waits anyway. The next form<T>() takes it and runs its load;
+// until then it is hidden, loads nothing and is no global instance. Returns the instance prepared
+// (the one from an earlier call when there is one), or nullptr while T is loaded.
+template <class T> T* prepare() {
+    static_assert(std::is_base_of_v<Form, T>, "prepare<T>() needs a Form");
+    if (detail::loadedForm(typeid(T)))
+        return nullptr;
+    if (Form* prepared = detail::preparedForm(typeid(T)))
+        return static_cast<T*>(prepared);
+    T* created = new T();
+    detail::keepPrepared(typeid(T), created);
+    return created;
+}
+
+// The instance prepare<T>() created, not yet taken by form<T>(); nullptr when there is none.
+template <class T> T* preparedForm() {
+    return static_cast<T*>(detail::preparedForm(typeid(T)));
+}
+
+template <class T> bool isPrepared() {
+    return preparedForm<T>() != nullptr;
 }
 
 template <class T> bool isLoaded() {

@@ -136,7 +136,8 @@ private:
     // the picture last asked for it then. true when the picture was loaded, or (waiting) when its
     // file is there.
     template <class Target> bool pagePicture(Target& target, const QString& id) {
-        return pagePicture(&target, shell::uiPicturePath(id), [&target, id] { return shell::loadUiPicture(target, id); });
+        return pagePicture(&target, shell::uiPicturePath(id),
+                           [&target, id] { return shell::loadUiPicture(target, id); });
     }
     bool pagePicture(QWidget* target, const QString& path, std::function<bool()> load);
     // The page panel a control lies on (the top bar and the advert strip count as pages), or null
@@ -198,6 +199,12 @@ private:
 // Loads the home form and shows it, unless its load found a bank of another module and ended the
 // application.
 void showHomeForm();
+
+// One piece of the home form's first showing done ahead: its controls created (the form prepared,
+// not loaded), the pictures its first paint shows decoded and the fonts its labels take opened.
+// Shows nothing and reports nothing; a picture that changes before the load is decoded again.
+// false once nothing is left.
+bool warmUpStep();
 
 // The bank's module number, read from line 1 of its module-check file the way the data's numbers
 // are read; a missing or empty file reads 0. It is compared as read: "7.4" is not module 7.

@@ -20,4 +20,10 @@ inline QString gInstanceName = QStringLiteral("xpexam");
 // Shows the home form. The home form lives above the shell, so the program's start sets this hook.
 inline std::function<void()> gShowHomeForm;
 
+// Does one short piece of the work the home form's first showing would otherwise do itself and
+// that shows nothing and reports nothing (creating its controls, decoding its first pictures,
+// reading its files); false once nothing is left. The splash runs it while it waits for its tick.
+// Set by the program's start beside gShowHomeForm.
+inline std::function<bool()> gWarmUpStep;
+
 } // namespace shell

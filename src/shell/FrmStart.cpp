@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace shell {
 
@@ -19,6 +20,9 @@ namespace {
 const QString kTag = QStringLiteral("startload");
 const QString kAlreadyRunning =
     QStringLiteral("考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销或重启。");
+// No piece of the warm-up starts closer than this to the tick, so the splash is not kept longer
+// than its 100 ms: what is left is done by the home form's load itself.
+constexpr int kWarmUpMarginMs = 15;
 } // namespace
 
 FrmStart::FrmStart() : forms::Form(QStringLiteral("FrmStart")) {
@@ -72,6 +76,32 @@ void FrmStart::formLoad() {
     centreOnScreen();
     FirstTick = true;
     Timer1->setEnabled(true);
+}
+
+void FrmStart::paintEvent(QPaintEvent* event) {
+    forms::Form::paintEvent(event);
+    // The warm-up waits until the splash is on the screen, and each piece goes back to the event
+    // loop so the tick is never held up by more than one piece.
+    if (!m_warmUpStarted && FirstTick) {
+        m_warmUpStarted = true;
+        QTimer::singleShot(0, this, [this] { warmUpNext(); });
+    }
+}
+
+void FrmStart::warmUp() {
+    m_warmUpStarted = true;
+    while (FirstTick && gWarmUpStep && !applicationEnding() && gWarmUpStep()) {
+    }
+}
+
+void FrmStart::warmUpNext() {
+    if (!FirstTick || !gWarmUpStep || applicationEnding())
+        return;
+    const int left = Timer1->remainingTime();
+    if (left >= 0 && left < kWarmUpMarginMs)
+        return;
+    if (gWarmUpStep())
+        QTimer::singleShot(0, this, [this] { warmUpNext(); });
 }
 
 void FrmStart::Timer1_Timer() {

@@ -25,11 +25,19 @@ public:
     forms::Timer* Timer1 = nullptr;
     bool FirstTick = false;
 
+    // Runs gWarmUpStep until nothing is left or the tick is too near for another piece; the splash
+    // starts it on its own once it has been painted. Does nothing once the first tick has come.
+    void warmUp();
+
 protected:
     void formLoad() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Timer1_Timer();
+    void warmUpNext();
+
+    bool m_warmUpStarted = false;
 };
 
 } // namespace shell

@@ -56,6 +56,7 @@ private slots:
     void cleanup();
     void loadsOnFirstUse();
     void unloadThenReloadGivesFreshInstance();
+    void preparedFormIsTakenByFirstUse();
     void unloadCanBeCancelled();
     void unloadInsideOwnHandler();
     void closingUnloads();
@@ -108,6 +109,36 @@ void TestForm::unloadThenReloadGivesFreshInstance() {
     QVERIFY(second.serial != firstSerial);
     QCOMPARE(gLoads, 2);
     XP_COMPARE_LOG(EventLog::entries(), (QStringList{"FrmOne.Load", "FrmOne.Unload", "FrmOne.Load"}));
+}
+
+// A form created ahead is not loaded, shown or global until its first use, which takes it and runs
+// the load once; the End of the program destroys one never used.
+void TestForm::preparedFormIsTakenByFirstUse() {
+    testsupport::EventLogScope log;
+    FrmOne* prepared = prepare<FrmOne>();
+    QVERIFY(prepared);
+    QCOMPARE(prepare<FrmOne>(), prepared);
+    QVERIFY(isPrepared<FrmOne>());
+    QVERIFY(!isLoaded<FrmOne>());
+    QVERIFY(!prepared->isVisible());
+    QCOMPARE(gLoads, 0);
+    QVERIFY(EventLog::entries().isEmpty());
+
+    FrmOne& loaded = form<FrmOne>();
+    QCOMPARE(&loaded, prepared);
+    QVERIFY(!isPrepared<FrmOne>());
+    QCOMPARE(gLoads, 1);
+    QVERIFY(gSameInsideLoad);
+    QVERIFY(!prepare<FrmOne>()); // nothing is prepared while the form is loaded
+    XP_COMPARE_LOG(EventLog::entries(), QStringList{"FrmOne.Load"});
+
+    loaded.unload();
+    QPointer<FrmOne> unused = prepare<FrmOne>();
+    QVERIFY(unused && unused != prepared);
+    Form::endAll();
+    QVERIFY(!unused);
+    QVERIFY(!isPrepared<FrmOne>());
+    QCOMPARE(gLoads, 1);
 }
 
 void TestForm::unloadCanBeCancelled() {
