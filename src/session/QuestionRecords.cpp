@@ -92,8 +92,13 @@ bool QuestionRecords::writePair(List list, const Pair& pair) {
     const QString journal = journalPath(list);
     if (!platform::TextFile::writeWhole(journal, {pair.codes, flags}))
         return false;
-    if (!writeLine(codesName(list), pair.codes) || !writeLine(stateName(list), flags))
-        return false; // the journal stays: the next reader completes the pair
+    if (!writeLine(codesName(list), pair.codes)) {
+        // Nothing of the pair changed: both files keep their content, as a failed write promises.
+        QFile::remove(journal);
+        return false;
+    }
+    if (!writeLine(stateName(list), flags))
+        return false; // the codes are new already: the journal stays, and the next reader completes the pair
     QFile::remove(journal);
     return true;
 }

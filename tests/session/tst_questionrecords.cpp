@@ -180,6 +180,14 @@ void TestQuestionRecords::pairJournalIsCompleted() {
     // A written pair leaves no journal behind.
     QVERIFY(QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0103"), QStringLiteral("T")}));
     QVERIFY(!QFile::exists(journal));
+
+    // A code list that cannot be replaced (a folder stands in its place) fails the write with both
+    // files as they were and no journal left to complete it later.
+    QFile::remove(QuestionRecords::recordPath(QStringLiteral("288862")));
+    QVERIFY(QDir().mkpath(QuestionRecords::recordPath(QStringLiteral("288862"))));
+    QVERIFY(!QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0105"), QStringLiteral("F")}));
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(QuestionRecords::readLine(QStringLiteral("288872")), QStringLiteral("T"));
 }
 
 void TestQuestionRecords::learnedRows() {
