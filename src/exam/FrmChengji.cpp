@@ -218,8 +218,8 @@ void FrmChengji::InitShiTi() {
     // The examination's questions stay as they were if the review cannot start.
     const int examCount = engine::gQuestionCount;
     const auto examCodes = engine::gQuestionCodes;
-    home::InitShiTi(list, home::kWorkSlot);
-    if (engine::gQuestionCount == 0) {
+    // A slot that could not be written may hold another session's files: no review starts on it.
+    if (!home::InitShiTi(list, home::kWorkSlot) || engine::gQuestionCount == 0) {
         engine::gQuestionCount = examCount;
         engine::gQuestionCodes = examCodes;
         return;

@@ -38,6 +38,10 @@ QString codeText(int code);
 // the k-th block of its steps file and gQuestionCodes(k) always belong together. Failures are
 // reported with the tag "initshiti" and the build goes on. Returns false when a slot file could not
 // be written whole: the slot may then hold another session's files, so no session may start on it.
+// The notice below is then shown too: nothing else the candidate sees would say why no session starts.
 bool InitShiTi(const QString& btShuJu, int nBTTS);
+inline const QString kUnwritableSlotTitle = QStringLiteral("无法开始");
+inline const QString kUnwritableSlotPrompt =
+    QStringLiteral("\r\n\r\n题库文件夹不能写入，无法准备本次的题目。\r\n请把本软件安装在可以写入的文件夹中。");
 
 } // namespace home
