@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         {"ver.txt", false},           {"xptk/288901.mxy", false},   {"xptk/288895.mxy", false},
         {"xptk/288891.mxy", false},   {"ksdata/170100.mxy", false}, {"ksdata/288893.mxy", false},
         {"ksdata/288892.mxy", false}, {"xptk/288870.mxy", true},    {"xptk/288820.mxy", true},
-        {"xptk/288890.mxy", true},    {"xptk/288905.mxy", true},
+        {"xptk/288890.mxy", true},    {"xptk/288905.mxy", true},    {"xptk/288906.mxy", true},
     };
     // A stall of -1 is a run stopped at the limit: the window had not come back by then.
     std::printf("%-20s %-10s %12s %12s\n", "file", "size", "stall ms", "peak MB");
@@ -221,13 +221,18 @@ int main(int argc, char** argv) {
     const Figures practice = measure(folder, true);
     std::printf("%-20s %-10s %12.0f %12.1f\n", "(none) to home", "-", home.gapMs, home.peakMb);
     std::printf("%-20s %-10s %12.0f %12.1f\n", "(none) to practice", "-", practice.gapMs, practice.peakMb);
+    // Names on the command line choose among the files.
+    QStringList chosen;
+    for (int i = 1; i < argc; ++i)
+        chosen << QString::fromLocal8Bit(argv[i]);
     for (const Case& c : cases) {
+        if (!chosen.isEmpty() && !chosen.contains(QString::fromLatin1(c.file)))
+            continue;
         for (const bool oneLine : {true, false}) {
             const QString path = folder + u'/' + QString::fromLatin1(c.file);
             const QByteArray original = makeHuge(path, oneLine);
             const Figures f = measure(folder, c.practice);
             restore(path, original);
-            QDir(folder + QStringLiteral("/ksdata")).removeRecursively();
             std::printf("%-20s %-10s %12.0f %12.1f\n", c.file, oneLine ? "one line" : "many", f.gapMs, f.peakMb);
             std::fflush(stdout);
         }

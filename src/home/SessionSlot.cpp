@@ -15,7 +15,6 @@ namespace home {
 namespace {
 
 const QString kTag = QStringLiteral("initshiti");
-constexpr int kMaxUnitQuestions = 99; // two digits in a question code
 
 QString pairName(int number) {
     return QStringLiteral("2888%1.mxy").arg(number, 2, 10, QChar(u'0'));

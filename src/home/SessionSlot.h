@@ -22,6 +22,8 @@ QString indexFilePath(int fileNumber);
 
 // Columns 5-6 of a question line: the question's number of step records.
 int questionStepCount(const QString& indexLine);
+// A question code has two digits for the question: no unit has more questions than a code can name.
+inline constexpr int kMaxUnitQuestions = 99;
 
 // The codes of a code list: four characters each, read as the number they spell (leading blanks
 // and zeros allowed, anything else 0). The count is the list's length / 4 rounded half to even, so
