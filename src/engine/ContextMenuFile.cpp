@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -38,11 +39,13 @@ const ContextMenuFile::Slot* ContextMenuFile::slot(int digit) {
 
 std::optional<QStringList> ContextMenuFile::record(const QString& path, int group, int record) {
     const QFileInfo info(path);
-    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
-    if (!lines)
-        return std::nullopt;
     const qsizetype after =
         std::max<qsizetype>(0, qsizetype(record - 1) * kRecordLines + qsizetype(group - 1) * kGroupLines);
+    // Only the lines up to the record's last are read.
+    const int needed = int(std::min<qsizetype>(after + kRecordLines, std::numeric_limits<int>::max()));
+    const auto lines = platform::TextFile::readFirst(platform::findFile(info.path(), info.fileName()), needed);
+    if (!lines)
+        return std::nullopt;
     QStringList result;
     for (int i = 0; i < kRecordLines; ++i)
         result += after + i < lines->size() ? lines->at(after + i) : QString();

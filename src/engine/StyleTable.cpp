@@ -17,7 +17,7 @@ StyleTable StyleTable::fromLines(const QStringList& lines) {
 
 StyleTable StyleTable::load(const QString& path) {
     const QFileInfo info(path);
-    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
+    const auto lines = platform::TextFile::readFirst(platform::findFile(info.path(), info.fileName()), kEntryCount);
     return lines ? fromLines(*lines) : StyleTable();
 }
 

@@ -15,7 +15,7 @@ TabLayouts TabLayouts::fromLines(const QStringList& lines) {
 
 TabLayouts TabLayouts::load(const QString& path) {
     const QFileInfo info(path);
-    const auto lines = platform::TextFile::readAll(platform::findFile(info.path(), info.fileName()));
+    const auto lines = platform::TextFile::readFirst(platform::findFile(info.path(), info.fileName()), kEntryCount);
     return lines ? fromLines(*lines) : TabLayouts();
 }
 

@@ -62,7 +62,7 @@ struct Advert {
 
 Advert readAdvert() {
     Advert advert;
-    const auto lines = platform::TextFile::readAll(recordFile(kAdvertFile));
+    const auto lines = platform::TextFile::readFirst(recordFile(kAdvertFile), 3);
     if (!lines) {
         raiseError(QStringLiteral("fmload"), kErrFileNotFound);
         return advert;

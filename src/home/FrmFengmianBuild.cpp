@@ -32,7 +32,7 @@ const QString kTag = QStringLiteral("fengmaincsh");
 // Line 1 of a file, or empty text: a file that cannot be opened is reported, an empty one reads as
 // an empty line.
 QString firstLine(const QString& path) {
-    const auto lines = platform::TextFile::readAll(path);
+    const auto lines = platform::TextFile::readFirst(path, 1);
     if (!lines) {
         raiseError(kTag, kErrFileNotFound);
         return {};
@@ -134,7 +134,7 @@ void FrmFengmian::buildHead() {
 void FrmFengmian::countRandomPapers() {
     // The list ends at its first blank line; a file whose first fifteen lines all hold papers keeps
     // the count of the build before.
-    const auto lines = platform::TextFile::readAll(recordFile(kRandomPaperFile));
+    const auto lines = platform::TextFile::readFirst(recordFile(kRandomPaperFile), kRandomPaperLines);
     if (!lines) {
         raiseError(kTag, kErrFileNotFound);
         RandomPaperCount = 0;

@@ -38,7 +38,7 @@ int drawableQuestions(int u) {
     const int counted = platform::toInt(platform::val(gUnitInfo[std::size_t(u)][2]));
     if (counted <= 0)
         return 0;
-    const auto index = platform::TextFile::readAll(indexFilePath(kFirstUnitFile + u));
+    const auto index = platform::TextFile::readFirst(indexFilePath(kFirstUnitFile + u), kMaxUnitQuestions);
     int lines = 0;
     for (const QString& line : index.value_or(QStringList())) {
         if (platform::trimSpaces(line).isEmpty())

@@ -23,7 +23,7 @@ PaperHistoryFile::PaperHistoryFile() {
 
 bool PaperHistoryFile::read() {
     *this = PaperHistoryFile();
-    const auto lines = platform::TextFile::readAll(recordFile(kPaperHistoryFile));
+    const auto lines = platform::TextFile::readFirst(recordFile(kPaperHistoryFile), kEntries);
     if (!lines)
         return false;
     for (int i = 1; i <= kEntries && i <= lines->size(); ++i)

@@ -26,6 +26,10 @@ public:
     bool hasUnitCounts() const { return m_hasUnitCounts; }
     // Unit u's question count; 0 for a unit line 2 does not reach.
     int unitQuestionCount(int unit) const;
+    // Whether unit u's count was read as a number: its two characters are decimal digits (a blank
+    // may stand before a single digit), or line 2 ends before the unit and every pair it holds is
+    // such a number. A damaged list (random bytes, another encoding) says nothing about its units.
+    bool unitCountRead(int unit) const;
 
     // The code list of fixed paper `slot` (line slot + 3), untrimmed; nullopt when the line is
     // missing.
@@ -36,6 +40,7 @@ private:
     int m_unitCount = 0;
     bool m_hasUnitCounts = false;
     std::array<int, kMaxUnitCounts> m_unitCounts{};
+    std::array<bool, kMaxUnitCounts> m_countRead{};
 };
 
 } // namespace home

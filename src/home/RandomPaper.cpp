@@ -75,8 +75,7 @@ QString drawRandomPaper(const QList<int>& questionCounts, const RandomSource& ne
 }
 
 QStringList readRandomPapers(int lines) {
-    const QStringList all = platform::TextFile::readAll(recordFile(kRandomPaperFile)).value_or(QStringList());
-    return all.mid(0, lines);
+    return platform::TextFile::readFirst(recordFile(kRandomPaperFile), lines).value_or(QStringList());
 }
 
 bool writeRandomPapers(const QStringList& papers) {

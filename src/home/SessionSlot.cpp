@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
+#include "shell/QlMsgBox.h"
 
 #include <map>
 #include <optional>
@@ -29,12 +30,17 @@ std::optional<UnitFiles> readUnitFiles(int unit) {
     if (unit < 0 || unit >= kUnitFileCount)
         return std::nullopt;
     const int number = kFirstUnitFile + unit;
-    const auto index = platform::TextFile::readAll(indexFilePath(number));
+    // A code names at most question 99 of its unit, and the records of those questions are all a
+    // slot can take from the steps file: nothing after them is read.
+    const auto index = platform::TextFile::readFirst(indexFilePath(number), kMaxUnitQuestions);
     if (!index || index->isEmpty()) {
         shell::raiseError(kTag, shell::kErrFileNotFound, index ? QStringLiteral("empty index file") : QString());
         return std::nullopt;
     }
-    const auto steps = platform::TextFile::readAll(stepsFilePath(number));
+    int records = 0;
+    for (const QString& line : *index)
+        records += std::max(0, questionStepCount(line));
+    const auto steps = platform::TextFile::readFirst(stepsFilePath(number), records);
     if (!steps) {
         shell::raiseError(kTag, shell::kErrFileNotFound);
         return std::nullopt;
@@ -111,7 +117,12 @@ bool InitShiTi(const QString& btShuJu, int nBTTS) {
     };
     const bool steps = write(stepsFilePath(nBTTS), slotSteps);
     const bool index = write(indexFilePath(nBTTS), slotIndex);
-    return steps && index;
+    if (steps && index)
+        return true;
+    // The report's log lies in the program folder too, which cannot be written when the bank
+    // folder cannot (a read-only installation): the candidate is told why nothing starts.
+    shell::QlMsgBox::ask(kUnwritableSlotTitle, kUnwritableSlotPrompt, shell::QlMsgBox::Icon::Notice);
+    return false;
 }
 
 } // namespace home

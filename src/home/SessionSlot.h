@@ -28,6 +28,8 @@ QString indexFilePath(int fileNumber);
 
 // Columns 5-6 of a question line: the question's number of step records.
 int questionStepCount(const QString& indexLine);
+// A question code has two digits for the question: no unit has more questions than a code can name.
+inline constexpr int kMaxUnitQuestions = 99;
 
 // The codes of a code list: four characters each, read as the number they spell (leading blanks
 // and zeros allowed, anything else 0). The count is the list's length / 4 rounded half to even, so
@@ -44,6 +46,10 @@ QString codeText(int code);
 // the k-th block of its steps file and gQuestionCodes(k) always belong together. Failures are
 // reported with the tag "initshiti" and the build goes on. Returns false when a slot file could not
 // be written whole: the slot may then hold another session's files, so no session may start on it.
+// The notice below is then shown too: nothing else the candidate sees would say why no session starts.
 bool InitShiTi(const QString& btShuJu, int nBTTS);
+inline const QString kUnwritableSlotTitle = QStringLiteral("无法开始");
+inline const QString kUnwritableSlotPrompt =
+    QStringLiteral("\r\n\r\n题库文件夹不能写入，无法准备本次的题目。\r\n请把本软件安装在可以写入的文件夹中。");
 
 } // namespace home

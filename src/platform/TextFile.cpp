@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "LineReader.h"
 #include "Text.h"
 #include "WholeFile.h"
 
@@ -46,13 +47,11 @@ QString caseInsensitiveEntry(const QString& folder, const QString& name) {
 } // namespace
 
 std::optional<QStringList> TextFile::readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return splitLines(bytes);
+    return readLinesReported(path);
+}
+
+std::optional<QStringList> TextFile::readFirst(const QString& path, int count) {
+    return readLinesReported(path, std::max(count, 0));
 }
 
 QStringList TextFile::splitLines(const QByteArray& bytes) {
@@ -113,7 +112,7 @@ std::optional<QStringList> TextFile::readAllKept(const QString& path) {
 std::optional<QString> TextFile::readLine(const QString& path, int n) {
     if (n < 1)
         return std::nullopt;
-    const auto lines = readAll(path);
+    const auto lines = readFirst(path, n);
     if (!lines || n > lines->size())
         return std::nullopt;
     return lines->at(n - 1);

@@ -11,8 +11,11 @@ namespace platform {
 // writing writes CR LF after every line.
 class TextFile {
 public:
-    // All lines, or nullopt when the file cannot be opened.
+    // All lines, or nullopt when the file cannot be opened. Reading keeps to the limits of
+    // LineReader.h: a line too long reads as empty, and a fault is handed to the read-fault handler.
     static std::optional<QStringList> readAll(const QString& path);
+    // The first `count` lines at most, read no further than that.
+    static std::optional<QStringList> readFirst(const QString& path, int count);
     // The lines of GBK text as readAll reads them from a file.
     static QStringList splitLines(const QByteArray& bytes);
     // Line n counted from 1; nullopt when the file cannot be opened or has fewer lines.

@@ -779,7 +779,7 @@ void FrmTm::StartDemo() {
         forms::form<shell::FrmPicture>().setVisible(false);
     Image2->setCaption(kShowPicture);
     shell::gDemoRunning = true;
-    if (const auto lines = platform::TextFile::readAll(gIndexFile); lines && !lines->isEmpty())
+    if (const auto lines = platform::TextFile::readAllKept(gIndexFile); lines && !lines->isEmpty())
         gIndexLine = lines->value(qBound(1, gQuestionNo, int(lines->size())) - 1);
     // The demonstration's question note is copied from here as stored: a "|" stays a "|".
     const QString text = gIndexLine.mid(6);

@@ -2,11 +2,13 @@
 
 #include "Globals.h"
 #include "platform/Http.h"
+#include "platform/LineReader.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace shell {
@@ -25,12 +27,29 @@ QString errorDescription(int number) {
         return QStringLiteral("File not found");
     case kErrPathAccess:
         return QStringLiteral("Path/File access error");
+    case kErrBadFileFormat:
+        return QStringLiteral("Invalid file format");
     case kErrInvalidPicture:
         return QStringLiteral("Invalid picture");
     default:
         return QStringLiteral("Application-defined or object-defined error");
     }
 }
+
+namespace {
+
+void reportReadFault(const QString& path, const QString& fault) {
+    raiseError(kReadFileTag, kErrBadFileFormat, QFileInfo(path).fileName() + QStringLiteral(": ") + fault);
+}
+
+// Every reader of the program's files goes through the platform layer; whoever links the error
+// report has its read faults reported.
+[[maybe_unused]] const bool kReadFaultsReported = [] {
+    platform::setReadFaultHandler(reportReadFault);
+    return true;
+}();
+
+} // namespace
 
 void raiseError(const QString& tag, int number, const QString& description) {
     gErrProcName = tag;

@@ -19,6 +19,7 @@ enum ErrorNumber {
     kErrTypeMismatch = 13,
     kErrFileNotFound = 53,
     kErrPathAccess = 75,
+    kErrBadFileFormat = 321,
     kErrInvalidPicture = 481,
 };
 QString errorDescription(int number);
@@ -26,6 +27,11 @@ QString errorDescription(int number);
 // Sets gErrProcName, gErrNumber and gErrDescription (the standard description of the number when
 // `description` is empty) and calls ReportError with them.
 void raiseError(const QString& tag, int number, const QString& description = {});
+
+// A text file read beyond the reading limits (a line too long, too many lines or bytes: see
+// platform/LineReader.h) is reported under this tag with kErrBadFileFormat, the file's name and
+// what was wrong; the reader goes on with what was read.
+inline const QString kReadFileTag = QStringLiteral("readfile");
 
 inline const QString kTimeoutText = QStringLiteral("error-timeout，网络状况不好，请重试！");
 

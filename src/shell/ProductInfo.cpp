@@ -22,7 +22,7 @@ const QString kTag = QStringLiteral("readInfo");
 // Reads a scrambled file into gInfo, line k to entry k + firstEntry. A missing file is reported and
 // leaves the entries as they are.
 void readScrambled(const QString& path, int firstEntry, std::array<QString, kInfoCount>& entries) {
-    const auto lines = platform::TextFile::readAll(path);
+    const auto lines = platform::TextFile::readFirst(path, kInfoCount - firstEntry);
     if (!lines) {
         raiseError(kTag, kErrFileNotFound);
         return;

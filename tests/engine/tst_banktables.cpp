@@ -1,6 +1,7 @@
 #include "engine/StyleTable.h"
 #include "engine/TabLayout.h"
 #include "engine/TabLayouts.h"
+#include "platform/LineReader.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ private slots:
     void styleTableKeepsFortyOneEntries_data();
     void styleTableKeepsFortyOneEntries();
     void styleTableLoadsGbk();
+    void styleTableOfAHugeFile();
     void tabLayoutHeader_data();
     void tabLayoutHeader();
     void tabLayoutTabs_data();
@@ -143,6 +145,25 @@ void TestBankTables::styleTableKeepsFortyOneEntries() {
     QCOMPARE(StyleTable::fromLines(numberedLines(QStringLiteral("e"), lineCount)).entry(index), expected);
 }
 
+// A style table with a first line longer than any real one, and more lines than any real one, is
+// read no further than its 41 entries: the huge line reads as empty and is reported.
+void TestBankTables::styleTableOfAHugeFile() {
+    static QStringList faults;
+    faults.clear();
+    platform::setReadFaultHandler([](const QString&, const QString& fault) { faults << fault; });
+    const QString path = m_dir.filePath(QStringLiteral("288905.mxy"));
+    QStringList lines = numberedLines(QStringLiteral("e"), 200000);
+    lines[0] = QString(4 * 1024 * 1024, u'1');
+    QVERIFY(writeLines(path, lines));
+    lines.clear();
+    const StyleTable table = StyleTable::load(path);
+    platform::setReadFaultHandler(nullptr);
+    QCOMPARE(table.entry(0), QString());
+    QCOMPARE(table.entry(1), QStringLiteral("e2"));
+    QCOMPARE(table.entry(StyleTable::kEntryCount - 1), QStringLiteral("e41"));
+    QCOMPARE(faults, QStringList{QStringLiteral("line 1 is longer than 65536 bytes")});
+}
+
 void TestBankTables::styleTableLoadsGbk() {
     const QString path = m_dir.filePath(QStringLiteral("288905.mxy"));
     QStringList lines(StyleTable::kEntryCount);
@@ -198,7 +219,8 @@ void TestBankTables::tabLayoutTabs_data() {
     QTest::newRow("tab 0 has no page") << kFiveTabs << 0 << "|0|0";
     QTest::newRow("tab 14 has no page") << thirteenTabs() << 14 << "|10|990";
     QTest::newRow("extreme lefts are kept within range")
-        << QStringLiteral("T20300240P00001-1E9P000021E99") << 1 << QStringLiteral("P00001|%1|%2").arg(-TabLayout::kLimit).arg(2 * TabLayout::kLimit);
+        << QStringLiteral("T20300240P00001-1E9P000021E99") << 1
+        << QStringLiteral("P00001|%1|%2").arg(-TabLayout::kLimit).arg(2 * TabLayout::kLimit);
 }
 
 void TestBankTables::tabLayoutTabs() {

@@ -1,4 +1,5 @@
 #include "engine/TextsFile.h"
+#include "platform/LineReader.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -70,6 +71,10 @@ void TestTextsFile::line_data() {
     QTest::newRow("negative line reads to the end") << kTexts << -3 << kTexts[4];
     QTest::newRow("empty file") << QStringList() << 1 << "";
     QTest::newRow("missing file") << QStringList{QStringLiteral("<missing>")} << 1 << "FAIL";
+    // A line longer than any real texts file has reads as empty; the lines after it keep their place.
+    const QStringList huge{kTexts[0], QString(platform::kMaxLineBytes + 1, u'x'), kTexts[2]};
+    QTest::newRow("a huge line reads as empty") << huge << 2 << "";
+    QTest::newRow("the line after a huge one") << huge << 3 << kTexts[2];
 }
 
 void TestTextsFile::line() {

@@ -15,6 +15,7 @@
 #include "shell/UiPicture.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using home::FrmFengmian;
@@ -243,6 +244,62 @@ private slots:
         QCOMPARE(launcher.opened.size(), link.isEmpty() ? 0 : 1);
     }
 
+    // Every file the build reads with a first line longer than any real file has: that line reads as
+    // empty and is reported as malformed, and the build goes on with the file's other lines.
+    void hugeFirstLine_data() {
+        QTest::addColumn<QString>("file");      // tk/ or ksdata/ and the name
+        QTest::addColumn<QStringList>("after"); // the lines after the huge one
+        QTest::newRow("advert") << "ksdata/170100" << QStringList{"255", "https://example.com/ad"};
+        QTest::newRow("bank version") << "tk/288895" << QStringList{"202401010000"};
+        QTest::newRow("paper list") << "tk/288891" << QStringList{"020301", "0101"};
+        QTest::newRow("learned flags") << "ksdata/288893" << QStringList{"TT", "F"};
+        QTest::newRow("random papers") << "ksdata/288891" << QStringList{"0101"};
+        QTest::newRow("paper history") << "ksdata/288892" << QStringList{"80"};
+        QTest::newRow("input method option") << "ksdata/288890" << QStringList{"1"};
+    }
+    void hugeFirstLine() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, after);
+        m_bank->record("288893", {"TTT", "TF", "T"});
+        QFile out(m_bank->path() + u'/' + file + QStringLiteral(".mxy"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(QByteArray(8 * 1024 * 1024, 'x')) > 0);
+        for (const QString& line : after)
+            out.write("\r\n" + line.toLatin1());
+        out.close();
+        shell::gLogFile = m_bank->path() + QStringLiteral("/run.log");
+        FrmFengmian& form = homeForm();
+        shell::gLogFile.clear();
+
+        const QString log = platform::TextFile::readAll(m_bank->path() + QStringLiteral("/run.log"))
+                                .value_or(QStringList())
+                                .join(u'\n');
+        const QString report = QStringLiteral("readfile") + file.section(u'/', -1) +
+                               QStringLiteral(".mxy: line 1 is longer than 65536 bytes");
+        QVERIFY2(log.contains(report), qPrintable(log.right(2000)));
+        form.ClickBotn_Click(49);
+        const QStringList figures{form.LblUnitDQCAP[2]->Caption(), form.LblUnitDQCAP[3]->Caption(),
+                                  form.LblUnitDQCAP[4]->Caption()};
+        if (file == u"ksdata/170100") {
+            QCOMPARE(form.LblAD->Caption(), QString());
+            QCOMPARE(form.LblAD->ForeColor(), QColor(255, 0, 0));
+            QCOMPARE(form.AdUrl, QStringLiteral("https://example.com/ad"));
+        } else if (file == u"tk/288895") {
+            QCOMPARE(shell::gBankVersion, QString());
+        } else if (file == u"tk/288891") {
+            // No papers or units are declared, but the counts still keep the flags in line.
+            QCOMPARE(session::gUnitCount, 0);
+            QCOMPARE(m_bank->recordLines("288893").mid(0, 3), (QStringList{"TT", "TFF", "T"}));
+        } else if (file == u"ksdata/288893") {
+            QCOMPARE(m_bank->recordLines("288893").mid(0, 3), (QStringList{"FFF", "TT", "F"}));
+            QCOMPARE(figures, (QStringList{"6题", "2题", "4题"}));
+        } else if (file == u"ksdata/288891") {
+            QCOMPARE(form.RandomPaperCount, 0);
+        } else {
+            QCOMPARE(figures, (QStringList{"6题", "5题", "1题"}));
+        }
+    }
+
     void links_data() {
         QTest::addColumn<QString>("entry26");
         QTest::addColumn<bool>("label"); // LblInfo or ClickBotn
@@ -323,6 +380,40 @@ private slots:
         QCOMPARE(form.ClickBotn[50]->Caption(), home::unitRowCaption(0, QStringLiteral("单元1")));
     }
 
+    // A paper list of random bytes or in another encoding holds no unit counts: building the form
+    // keeps every learned mark, in the file and on the page.
+    void damagedPaperListKeepsLearnedFlags_data() {
+        QTest::addColumn<QByteArray>("paperList");
+        QTest::addColumn<QStringList>("figures"); // all units: total, learned, not learned; none: unknown units
+        QByteArray noise;
+        QRandomGenerator random(28);
+        for (int i = 0; i < 4096; ++i)
+            noise += char(random.bounded(256));
+        QTest::newRow("random bytes") << noise << QStringList{};
+        const QString text = QStringLiteral("0403\r\n040502\r\n0101\r\n");
+        QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+                                << QStringList{};
+        QTest::newRow("counts of letters")
+            << QByteArray("0403\r\nabcdef\r\n0101\r\n") << QStringList{"11题", "9题", "2题"};
+    }
+    void damagedPaperListKeepsLearnedFlags() {
+        QFETCH(QByteArray, paperList);
+        QFETCH(QStringList, figures);
+        QFile list(m_bank->bankPath("288891"));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write(paperList) == paperList.size());
+        list.close();
+        const QStringList flags{"TTTF", "TTTTF", "TT"}; // nine learned marks
+        m_bank->record("288893", flags);
+        FrmFengmian& form = homeForm();
+        QCOMPARE(m_bank->recordLines("288893"), flags);
+        if (figures.isEmpty())
+            return;
+        form.ClickBotn_Click(49);
+        QCOMPARE((QStringList{form.LblUnitDQCAP[2]->Caption(), form.LblUnitDQCAP[3]->Caption(),
+                              form.LblUnitDQCAP[4]->Caption()}),
+                 figures);
+    }
+
     void preselection_data() {
         QTest::addColumn<QStringList>("paperList");
         QTest::addColumn<QStringList>("flags");
@@ -336,8 +427,7 @@ private slots:
         QTest::newRow("no units: all units") << QStringList{"0000", ""} << QStringList{} << -1;
         // The page has rows for 20 units; the 21st is never offered, so its search ends at the 20th.
         QTest::newRow("21 units, the first 20 learned: the 20th")
-            << QStringList{"0121", QStringLiteral("01").repeated(21), "0101"}
-            << (QStringList(20, "T") << "F") << 19;
+            << QStringList{"0121", QStringLiteral("01").repeated(21), "0101"} << (QStringList(20, "T") << "F") << 19;
     }
     void preselection() {
         QFETCH(QStringList, paperList);

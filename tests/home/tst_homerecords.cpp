@@ -73,6 +73,11 @@ private slots:
             << QStringList{"TTT", "TF"} << "0002" << QStringList{"", "TF"};
         QTest::newRow("units the bank lacks are empty")
             << QStringList{"T", "T", "T"} << "01" << QStringList{"T", "", ""};
+        // Only the counts read as numbers cut or fill: a damaged line says nothing of the others.
+        QTest::newRow("a count that is no number keeps its line")
+            << QStringList{"TTTF", "TTTTF", "TT", "TF"} << "03x201" << QStringList{"TTT", "TTTTF", "T", "TF", ""};
+        QTest::newRow("a blank before a single digit is a count")
+            << QStringList{"TTTF", "TT"} << " 3 1" << QStringList{"TTT", "T", ""};
     }
     void learnedFlags() {
         QFETCH(QStringList, stored);

@@ -2,6 +2,8 @@
 #include "engine/Session.h"
 #include "home/SessionSlot.h"
 #include "home/SessionStart.h"
+#include "platform/LineReader.h"
+#include "shell/Globals.h"
 
 #include <QtTest>
 
@@ -90,6 +92,36 @@ private slots:
         for (int k = 1; k <= codes.size(); ++k)
             QCOMPARE(gQuestionCodes.value(k), codes[k - 1]);
         QCOMPARE(gQuestionCodes.value(codes.size() + 1), QStringLiteral("after"));
+    }
+
+    // A unit line longer than any real one reads as empty and is reported; the lines around it are
+    // copied as they are, and nothing after the last record a slot can need is read.
+    void hugeUnitLines() {
+        const QString huge(platform::kMaxLineBytes + 1, u'x');
+        QStringList index, steps;
+        for (int q = 1; q <= 3; ++q) {
+            index << HomeBank::indexLine(3, q, kUnit3[q - 1]);
+            for (int s = 1; s <= kUnit3[q - 1]; ++s)
+                steps << HomeBank::stepLine(3, q, s);
+        }
+        index[2] = huge;
+        steps[4] = huge; // the first record of question 2
+        m_bank->bank("288873", index);
+        m_bank->bank("288823", steps << huge); // a line past every question's records
+        shell::gLogFile = m_bank->path() + QStringLiteral("/run.log");
+        QVERIFY(home::InitShiTi(QStringLiteral("03020303"), 4));
+        shell::gLogFile.clear();
+
+        QCOMPARE(m_bank->bankLines("288854"), (QStringList{HomeBank::indexLine(3, 2, 6), QString()}));
+        QStringList copied{QString()};
+        for (int s = 2; s <= 6; ++s)
+            copied << HomeBank::stepLine(3, 2, s);
+        QCOMPARE(m_bank->bankLines("288804"), copied);
+        const QStringList log =
+            platform::TextFile::readAll(m_bank->path() + QStringLiteral("/run.log")).value_or(QStringList());
+        QCOMPARE(log.filter(QStringLiteral("readfile")),
+                 (QStringList{QStringLiteral("软件运行提示:readfile288873.mxy: line 3 is longer than 65536 bytes"),
+                              QStringLiteral("软件运行提示:readfile288823.mxy: line 5 is longer than 65536 bytes")}));
     }
 
     // A slot is rebuilt from scratch: nothing of its earlier questions is left.

@@ -3,6 +3,7 @@
 #include "engine/Session.h"
 #include "forms/Timer.h"
 #include "home/FrmFengmian.h"
+#include "home/SessionSlot.h"
 #include "home/SessionStart.h"
 #include "session/SessionState.h"
 #include "shell/App.h"
@@ -196,10 +197,37 @@ private slots:
         // A folder in the file's place: no file can be renamed over it, whoever runs the test.
         QVERIFY(QDir().mkpath(m_bank->bankPath(blocked) + "/held"));
         shell::gErrProcName.clear();
+        shell::QlMsgBox::setNextAnswer(0);
         start(how);
         QCOMPARE(m_opened, QList<bool>{});
         QVERIFY(forms::isLoaded<FrmFengmian>());
         QCOMPARE(shell::gErrProcName, QStringLiteral("initshiti"));
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+    }
+
+    // A bank folder that cannot be written (a read-only installation) stops the examination that
+    // the candidate starts with the paper's button, and a notice says why: the report's log cannot
+    // be written there either.
+    void unwritableBankFolderThroughTheWindow() {
+        m_bank->usePictures();
+        HomeBank::productInfo();
+        FrmFengmian& form = homeForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.ClickBotn[5]->isVisible()); // the cover's paper button
+        clickOn(form.ClickBotn[5]);
+        QVERIFY(form.PicKaCH->Visible());
+        QVERIFY(form.ClickBotn[71]->isVisible());
+        QVERIFY(QDir().mkpath(m_bank->bankPath("288851") + "/held"));
+        shell::QlMsgBox::setNextAnswer(0);
+        clickOn(form.ClickBotn[71]);
+        QCOMPARE(m_opened, QList<bool>{});
+        QVERIFY(form.isVisible());
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+        QCOMPARE(shell::QlMsgBox::shown()[0].prompt, home::kUnwritableSlotPrompt);
+        QCOMPARE(shell::QlMsgBox::shown()[0].icon, shell::QlMsgBox::Icon::Notice);
     }
 
     void notices_data() {

@@ -7,6 +7,7 @@
 #include "shell/ProductInfo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace shell;
@@ -109,6 +110,47 @@ private slots:
         QCOMPARE(gInfo[0], writeOverride ? QString() : QStringLiteral("澄溪知源"));
         QCOMPARE(gInfo[9], QStringLiteral("全域岗位人员电脑应用技能测评练习系统"));
         QCOMPARE(gModuleName, writeVer ? QStringLiteral("Windows XP") : QString());
+    }
+
+    // A line longer than any real product file has reads as empty and is reported; every other
+    // line keeps its place.
+    void hugeLine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("line"); // counted from 1
+        QTest::newRow("ver.txt, the software's name") << "ver.txt" << 2;
+        QTest::newRow("the override's first entry") << "tk/288901.mxy" << 1;
+    }
+    void hugeLine() {
+        QFETCH(QString, file);
+        QFETCH(int, line);
+        TempProgramFolder dir;
+        gLogFile = dir.file("run.log");
+        dir.write("ver.txt", verLines(), true);
+        dir.write("tk/288901.mxy", overrideLines(41), true);
+        dir.write("tk/288892.mxy", {"1"});
+        QFile edited(dir.file(file));
+        QVERIFY(edited.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = edited.readAll().split('\n');
+        edited.close();
+        lines[line - 1] = QByteArray(1024 * 1024, '1') + '\r';
+        QVERIFY(edited.open(QIODevice::WriteOnly) && edited.write(lines.join('\n')) > 0);
+        edited.close();
+        lines.clear();
+
+        readInfo();
+        const bool ver = file == u"ver.txt";
+        QCOMPARE(gModuleName, QStringLiteral("Windows XP"));
+        QCOMPARE(gSoftName, ver ? QString() : QStringLiteral("考试练习系统"));
+        QCOMPARE(gDataPath, dir.path() + "/tk/");
+        QCOMPARE(gModuleNo, 7);
+        QCOMPARE(gUnitInfo[20][1], QStringLiteral("单元20"));
+        QCOMPARE(gInfo[0], ver ? QStringLiteral("项0") : QString());
+        QCOMPARE(gInfo[40], QStringLiteral("项40"));
+        const auto log = platform::TextFile::readAll(gLogFile).value_or(QStringList());
+        QCOMPARE(log.filter(QStringLiteral("软件运行提示:")),
+                 QStringList{QStringLiteral("软件运行提示:readfile%1: line %2 is longer than 65536 bytes")
+                                 .arg(file.section(u'/', -1))
+                                 .arg(line)});
     }
 
     void emptyFolderName() {
