@@ -134,7 +134,7 @@ void FrmFengmian::buildHead() {
 void FrmFengmian::countRandomPapers() {
     // The list ends at its first blank line; a file whose first fifteen lines all hold papers keeps
     // the count of the build before.
-    const auto lines = platform::TextFile::readFirst(recordFile(kRandomPaperFile), kRandomPaperLines);
+    const auto lines = platform::TextFile::readFirst(recordFile(kRandomPaperFile), kRandomPaperLinesRead);
     if (!lines) {
         raiseError(kTag, kErrFileNotFound);
         RandomPaperCount = 0;
