@@ -1,4 +1,4 @@
-#include "ExamRun.h"
+#include "ExamTestCase.h"
 #include "FakeClock.h"
 
 #include "forms/Label.h"
@@ -8,18 +8,10 @@
 
 using exam::FrmLogon;
 
-class TestExamLogin : public QObject {
+class TestExamLogin : public ExamTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        forms::VirtualTime::setEnabled(true);
-        m_sample = std::make_unique<testsupport::SampleProgramFolder>();
-    }
-    void cleanupTestCase() { m_sample.reset(); }
-    void init() { m_run = std::make_unique<ExamRun>(*m_sample); }
-    void cleanup() { m_run.reset(); }
-
     void entryPage();
     void padding_data();
     void padding();
@@ -28,10 +20,6 @@ private slots:
     void examStartsOnSeventhTick();
     void exit_data();
     void exit();
-
-private:
-    std::unique_ptr<testsupport::SampleProgramFolder> m_sample;
-    std::unique_ptr<ExamRun> m_run;
 };
 
 // The session start shows the login for a paper; its first tick leaves the entry page alone, with

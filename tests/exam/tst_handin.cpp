@@ -1,4 +1,4 @@
-#include "ExamRun.h"
+#include "ExamTestCase.h"
 
 #include "exam/FrmCZTS.h"
 #include "exam/FrmChengji.h"
@@ -22,18 +22,10 @@ constexpr qint64 kMinute = 60000;
 
 } // namespace
 
-class TestHandIn : public QObject {
+class TestHandIn : public ExamTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        forms::VirtualTime::setEnabled(true);
-        m_sample = std::make_unique<testsupport::SampleProgramFolder>();
-    }
-    void cleanupTestCase() { m_sample.reset(); }
-    void init() { m_run = std::make_unique<ExamRun>(*m_sample); }
-    void cleanup() { m_run.reset(); }
-
     void clock_data();
     void clock();
     void openWarning();
@@ -45,10 +37,6 @@ private slots:
     void timeUpUnderDialog();
     void timeUpEndsDemonstration();
     void noClockAfterHandIn();
-
-private:
-    std::unique_ptr<testsupport::SampleProgramFolder> m_sample;
-    std::unique_ptr<ExamRun> m_run;
 };
 
 void TestHandIn::clock_data() {

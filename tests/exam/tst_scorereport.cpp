@@ -1,4 +1,4 @@
-#include "ExamRun.h"
+#include "ExamTestCase.h"
 #include "FakeClock.h"
 
 #include "exam/FrmCZTS.h"
@@ -38,18 +38,10 @@ QStringList sessionCodes(const QList<int>& questions) {
 
 } // namespace
 
-class TestScoreReport : public QObject {
+class TestScoreReport : public ExamTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        forms::VirtualTime::setEnabled(true);
-        m_sample = std::make_unique<testsupport::SampleProgramFolder>();
-    }
-    void cleanupTestCase() { m_sample.reset(); }
-    void init() { m_run = std::make_unique<ExamRun>(*m_sample); }
-    void cleanup() { m_run.reset(); }
-
     void score_data();
     void score();
     void skippedCodes();
@@ -62,10 +54,6 @@ private slots:
     void backToPapers();
     void viewAnswer_data();
     void viewAnswer();
-
-private:
-    std::unique_ptr<testsupport::SampleProgramFolder> m_sample;
-    std::unique_ptr<ExamRun> m_run;
 };
 
 void TestScoreReport::score_data() {

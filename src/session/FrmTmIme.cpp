@@ -1,0 +1,86 @@
+// The question bar's input-method menu: its entries from the system's layouts and the choice.
+
+#include "FrmTm.h"
+
+#include "SessionState.h"
+#include "engine/FrmMain.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/TextBox.h"
+#include "shell/FrmIME.h"
+#include "shell/Globals.h"
+
+namespace session {
+
+using namespace engine;
+
+void FrmTm::fillImeMenu(const QList<platform::KeyboardLayout>& layouts) {
+    ImeEntryCount = 1;
+    ImeLayouts.fill(0);
+    m_described.fill(false);
+    const int n = int(qMin<qsizetype>(layouts.size(), kMaxLayouts));
+    m_layoutCount = n;
+    for (int p = 0; p < n; ++p) {
+        ImeLayouts[std::size_t(p)] = layouts[p].handle;
+        const QString description = layouts[p].description.section(QChar(0), 0, 0);
+        m_described[std::size_t(p)] = !description.isEmpty();
+        if (description.isEmpty()) {
+            mEng->setCaption(QStringLiteral("英语（美国）"));
+            continue;
+        }
+        if (ImeEntryCount >= 1 && ImeEntryCount <= 10)
+            mCn[std::size_t(ImeEntryCount)]->setCaption(description);
+        ++ImeEntryCount;
+    }
+    for (int k = 2; k <= 10; ++k)
+        mCn[std::size_t(k)]->setVisible(ImeEntryCount > k);
+}
+
+quint32 FrmTm::imeEntryLayout(int entry) const {
+    if (entry == 0) {
+        for (int p = 0; p < m_layoutCount; ++p)
+            if (!m_described[std::size_t(p)])
+                return ImeLayouts[std::size_t(p)];
+        return ImeLayouts[0];
+    }
+    int k = 0;
+    for (int p = 0; p < m_layoutCount; ++p)
+        if (m_described[std::size_t(p)] && ++k == entry)
+            return ImeLayouts[std::size_t(p)];
+    // Only mCn1 shows without a described layout; it stands for the second layout of the list.
+    return entry == 1 ? ImeLayouts[1] : 0;
+}
+
+void FrmTm::LblIME_Click() {
+    if (!shell::gUseIme)
+        return;
+    // The menu opens above the label, its right edge at the label's left edge. It is lifted by its
+    // own height, so it clears the label whatever the height of its entries.
+    forms::popupMenu(mIme, this, FrmZhuYa->Left() + LblIME->Left(), FrmZhuYa->Top() + LblIME->Top(),
+                     forms::kPopupRightAlign | forms::kPopupAbove);
+}
+
+void FrmTm::mIme_Click(int entry) {
+    gImeLayout = imeEntryLayout(entry);
+    bringDesktopBack();
+    FrmMain& desk = forms::form<FrmMain>();
+    forms::TextBox* box = desk.Text1;
+    // A hidden or disabled box cannot take the focus; the next box that gets it switches the layout.
+    if (!box->isVisible() || !box->isEnabled())
+        return;
+    desk.raiseWindows();
+    // The box keeps its focus while another window is used, so getting it back raises no GotFocus;
+    // the choice then runs the box's focus handler itself, as the focus arriving would.
+    if (desk.focusWidget() == box->editor())
+        desk.Text1_GotFocus();
+    else
+        box->setFocus();
+}
+
+void FrmTm::CmdEn_Click() {
+    LblZXH_Click();
+    // The dialog brings the bar back from its strip when it closes.
+    forms::form<shell::FrmIME>().showModal();
+}
+
+} // namespace session
