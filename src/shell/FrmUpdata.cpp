@@ -237,7 +237,7 @@ void waitForAdvert(int boundMs) {
         return;
     QEventLoop loop;
     QObject::connect(gAdvert, &platform::Download::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(boundMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(boundMs, Qt::PreciseTimer, &loop, &QEventLoop::quit); // a coarse timer may end it 5% early
     loop.exec();
     // What has not come by then is given up whole: the old advert stays.
     if (gAdvert) {
