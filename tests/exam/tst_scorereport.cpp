@@ -7,9 +7,11 @@
 #include "forms/Picture.h"
 #include "forms/PictureBox.h"
 #include "home/PaperHistoryFile.h"
+#include "home/SessionSlot.h"
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
 #include "shell/ProductInfo.h"
+#include "shell/QlMsgBox.h"
 #include "shell/UiPicture.h"
 #include "shell/qlvtButton.h"
 
@@ -280,11 +282,16 @@ void TestScoreReport::wrongReviewRefused() {
     QVERIFY(QDir().mkpath(slotFile + QStringLiteral("/held")));
     const auto unblock = qScopeGuard([slotFile] { QDir(slotFile).removeRecursively(); });
     shell::gErrProcName.clear();
+    shell::QlMsgBox::clear();
+    shell::QlMsgBox::setNextAnswer(0);
 
     FrmChengji& report = forms::form<FrmChengji>();
     ExamRun::click(report.Command3);
     ExamRun::advance(600);
     QCOMPARE(shell::gErrProcName, QStringLiteral("initshiti"));
+    // The candidate is told why nothing starts.
+    QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+    QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
     QVERIFY(forms::isLoaded<FrmChengji>());
     QVERIFY(report.isVisible());
     QVERIFY(!forms::isLoaded<FrmTm>());
