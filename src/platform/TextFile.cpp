@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <deque>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace platform {
 
@@ -34,14 +36,48 @@ QString joinPath(const QString& folder, const QString& name) {
 
 // The entry of `folder` whose name equals `name` ignoring case; empty when there is none. Several
 // candidates (possible on Linux, never on Windows) resolve to the first in name order.
+//
+// Most look-ups are for files that are simply not there (a paper never taken has no wrong list),
+// and the records folder grows by a run log a start, so a folder's names are listed once and kept
+// while the folder's own stamp stays the same: adding, removing or renaming an entry changes it. The
+// file system stamps with a coarse clock, so a listing made within a few milliseconds of the last
+// change is not kept: a change right after it could carry the same stamp.
 QString caseInsensitiveEntry(const QString& folder, const QString& name) {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    struct Listing {
+        QString folder;
+        qint64 stampNs = 0;
+        QHash<QString, QString> byFolded; // folded name -> the first entry of that name in name order
+    };
+    static std::deque<Listing> kept; // the last few folders looked in
+    constexpr std::size_t kKeptFolders = 8;
+    constexpr qint64 kStampGrainNs = 50'000'000;
+
+    const QString path = folder.isEmpty() ? QStringLiteral(".") : folder;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QString();
+    const qint64 stampNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Listing& l) { return l.folder == path; });
+    if (found != kept.end() && found->stampNs == stampNs)
+        return found->byFolded.value(name.toCaseFolded());
+    if (found != kept.end())
+        kept.erase(found);
+
+    Listing listing{path, stampNs, {}};
     const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return QString();
+        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Walked from the last, so that the first in name order is the one kept for its folded name.
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+        listing.byFolded.insert(it->toCaseFolded(), *it);
+    const QString entry = listing.byFolded.value(name.toCaseFolded());
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - stampNs > kStampGrainNs) {
+        kept.push_front(std::move(listing));
+        if (kept.size() > kKeptFolders)
+            kept.pop_back();
+    }
+    return entry;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -42,6 +44,7 @@ private slots:
     void keptLinesFollowTheFile();
     void findFile_data();
     void findFile();
+    void findFileSeesEveryChange();
     void isSafeName_data();
     void isSafeName();
 
@@ -208,6 +211,29 @@ void TestTextFile::findFile() {
     QCOMPARE(platform::findFile(m_dir->path(), name), m_dir->path() + u'/' + expected);
     // A folder given with its trailing separator joins the same way.
     QCOMPARE(platform::findFile(m_dir->path() + u'/', name), m_dir->path() + u'/' + expected);
+}
+
+// A folder's names are kept between look-ups; every entry added, renamed or removed is still seen,
+// also in a folder whose last change is long past.
+void TestTextFile::findFileSeesEveryChange() {
+    const QString folder = m_dir->path();
+    const auto ageFolder = [&folder] {
+        const struct timespec old[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0) == 0);
+    };
+    ageFolder();
+    QCOMPARE(platform::findFile(folder, QStringLiteral("a.mxy")), path(QStringLiteral("a.mxy")));
+    writeBytes(path(QStringLiteral("A.MXY")), "x");
+    QCOMPARE(platform::findFile(folder, QStringLiteral("a.mxy")), path(QStringLiteral("A.MXY")));
+    ageFolder();
+    QCOMPARE(platform::findFile(folder, QStringLiteral("a.mxy")), path(QStringLiteral("A.MXY")));
+    QVERIFY(QFile::rename(path(QStringLiteral("A.MXY")), path(QStringLiteral("B.MXY"))));
+    QCOMPARE(platform::findFile(folder, QStringLiteral("a.mxy")), path(QStringLiteral("a.mxy")));
+    QCOMPARE(platform::findFile(folder, QStringLiteral("b.mxy")), path(QStringLiteral("B.MXY")));
+    ageFolder();
+    QCOMPARE(platform::findFile(folder, QStringLiteral("b.mxy")), path(QStringLiteral("B.MXY")));
+    QVERIFY(QFile::remove(path(QStringLiteral("B.MXY"))));
+    QCOMPARE(platform::findFile(folder, QStringLiteral("b.mxy")), path(QStringLiteral("b.mxy")));
 }
 
 void TestTextFile::isSafeName_data() {
