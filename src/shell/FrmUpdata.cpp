@@ -126,7 +126,15 @@ void startAdvert() {
         return;
     gAdvert = new platform::Download(advert, recordsFolder() + QStringLiteral("170100.mxy"), platform::kDownloadStallMs,
                                      QCoreApplication::instance());
-    QObject::connect(gAdvert, &platform::Download::finished, gAdvert, &QObject::deleteLater);
+    // Finished is over at once, whenever the deletion comes: a download that ended inside a nested
+    // loop (a message box, a fetch's wait) is deleted only when that loop's caller returns, and an
+    // ending application must not wait its whole bound for an advert that has already come.
+    platform::Download* download = gAdvert;
+    QObject::connect(download, &platform::Download::finished, download, [download] {
+        if (gAdvert == download)
+            gAdvert = nullptr;
+        download->deleteLater();
+    });
 }
 
 } // namespace
