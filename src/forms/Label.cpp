@@ -93,8 +93,15 @@ TextFit textFit(const QFont& font, const QString& text, int flags, int width) {
         if (!ink.isEmpty()) {
             // Every text of a face goes down by as much as its full-height characters rise, so labels
             // side by side keep one baseline whatever characters they hold.
-            const QString tall = QStringLiteral("国");
-            const QRect full = drawnInk(font, tall, flags, QFontMetrics(font).boundingRect(tall).size());
+            static QHash<std::pair<QFont, int>, QRect> tallInk; // drawn once per face, not once per text
+            const std::pair<QFont, int> tallKey{font, flags};
+            auto tallIt = tallInk.constFind(tallKey);
+            if (tallIt == tallInk.cend()) {
+                const QString tall = QStringLiteral("国");
+                tallIt =
+                    tallInk.insert(tallKey, drawnInk(font, tall, flags, QFontMetrics(font).boundingRect(tall).size()));
+            }
+            const QRect full = *tallIt;
             fit.top = std::max({0, -ink.top(), -full.top()});
             fit.size.setWidth(std::max(fit.size.width(), ink.right() + 1));
             fit.size.setHeight(std::max(fit.size.height(), ink.bottom() + 1) + fit.top);
