@@ -12,11 +12,8 @@
 #include "shell/UiPicture.h"
 
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QSet>
 
-#include <algorithm>
 #include <vector>
 
 namespace home {
@@ -67,16 +64,8 @@ QString knownCharacters(const FrmFengmian& home) {
 void warmFont(const QString& characters, double points, bool bold) {
     if (forms::isLoaded<FrmFengmian>())
         return;
-    const QFont font = forms::toolkitFont(forms::kDefaultFontName, points * gScaleX, bold);
-    const QFontMetrics metrics(font);
-    const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, characters);
-    // A fitted label draws its text once to find its ink: drawing the characters here renders their
-    // glyphs into the face's glyph cache, where that drawing finds them.
-    QImage image(std::min(box.width(), 4096) + 8, box.height() + 8, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(QRect(QPoint(4, 4), image.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, characters);
+    const QFontMetrics metrics(forms::toolkitFont(forms::kDefaultFontName, points * gScaleX, bold));
+    metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, characters);
 }
 
 // The pieces in the order the load needs their results: the controls first, then the pictures of
