@@ -46,7 +46,7 @@ QString caseInsensitiveEntry(const QString& folder, const QString& name) {
     struct Listing {
         QString folder;
         qint64 stampNs = 0;
-        QHash<QString, QString> byFolded; // folded name -> the first entry of that name in name order
+        FolderNames names;
     };
     static std::deque<Listing> kept; // the last few folders looked in
     constexpr std::size_t kKeptFolders = 8;
@@ -59,17 +59,12 @@ QString caseInsensitiveEntry(const QString& folder, const QString& name) {
     const qint64 stampNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const Listing& l) { return l.folder == path; });
     if (found != kept.end() && found->stampNs == stampNs)
-        return found->byFolded.value(name.toCaseFolded());
+        return found->names.entry(name);
     if (found != kept.end())
         kept.erase(found);
 
-    Listing listing{path, stampNs, {}};
-    const QStringList entries =
-        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    // Walked from the last, so that the first in name order is the one kept for its folded name.
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
-        listing.byFolded.insert(it->toCaseFolded(), *it);
-    const QString entry = listing.byFolded.value(name.toCaseFolded());
+    Listing listing{path, stampNs, FolderNames(path)};
+    const QString entry = listing.names.entry(name);
     struct timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     if (qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - stampNs > kStampGrainNs) {
@@ -81,6 +76,21 @@ QString caseInsensitiveEntry(const QString& folder, const QString& name) {
 }
 
 } // namespace
+
+FolderNames::FolderNames(const QString& folder) {
+    const QStringList entries =
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Walked from the last, so that the first in name order is the one kept for its folded name.
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+        m_byFolded.insert(it->toCaseFolded(), *it);
+}
+
+void FolderNames::added(const QString& name) {
+    const QString folded = name.toCaseFolded();
+    if (!m_byFolded.contains(folded))
+        m_byFolded.insert(folded, name);
+}
 
 std::optional<QStringList> TextFile::readAll(const QString& path) {
     return readLinesReported(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,20 @@ std::optional<FileStamp> fileStamp(const QString& path);
 // The Windows file system ignores letter case and the data were made there: a file whose exact name
 // is missing is looked for once more ignoring case. Returns the path that exists, or folder/name.
 QString findFile(const QString& folder, const QString& name);
+
+// A folder's entries by their names ignoring case, as listed once: `entry` gives the entry whose
+// name equals `name` ignoring case (the first in name order where several do, possible on Linux,
+// never on Windows), or an empty string. `added` records an entry made since the listing.
+class FolderNames {
+public:
+    FolderNames() = default;
+    explicit FolderNames(const QString& folder);
+    QString entry(const QString& name) const { return m_byFolded.value(name.toCaseFolded()); }
+    void added(const QString& name);
+
+private:
+    QHash<QString, QString> m_byFolded;
+};
 
 // A file name built from data (picture ids, cursor digits, element codes, listed names) must be
 // ASCII letters, digits and '_' and, when length > 0, exactly that long; anything else is treated as

@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -63,10 +62,10 @@ QString ownExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".exe");
 }
 
-// What the update looks up for each listed file, read once per update: the folders' names by
-// their lower-case form (the case-insensitive look-up of a missing name would otherwise list the
-// whole folder again for every new file, which grows with the square of a long list) and the
-// program's own name.
+// What the update looks up for each listed file, read once per update: the folders' names ignoring
+// case, kept up to date as files arrive (the case-insensitive look-up of a missing name would
+// otherwise list the whole folder again for every new file, which grows with the square of a long
+// list) and the program's own name.
 class UpdateLookups {
 public:
     void clear() {
@@ -78,37 +77,27 @@ public:
             m_ownExecutable = ownExecutableName();
         return m_ownExecutable;
     }
-    // As platform::findFile: the exact name when it exists, else the first entry in name order
-    // that equals it ignoring case, else the exact name.
+    // As platform::findFile: the exact name when it exists, else the entry that equals it ignoring
+    // case, else the exact name.
     QString find(const QString& folder, const QString& name) {
         const QString exact = folder + name;
         if (QFileInfo::exists(exact))
             return exact;
-        const QString entry = names(folder).value(name.toLower());
+        const QString entry = names(folder).entry(name);
         return entry.isEmpty() ? exact : folder + entry;
     }
     // A file the update created.
-    void added(const QString& folder, const QString& name) {
-        auto& known = names(folder);
-        if (!known.contains(name.toLower()))
-            known.insert(name.toLower(), name);
-    }
+    void added(const QString& folder, const QString& name) { names(folder).added(name); }
 
 private:
-    QHash<QString, QString>& names(const QString& folder) {
+    platform::FolderNames& names(const QString& folder) {
         auto found = m_folders.find(folder);
-        if (found != m_folders.end())
-            return *found;
-        QHash<QString, QString> known;
-        const QStringList entries =
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& entry : entries)
-            if (!known.contains(entry.toLower()))
-                known.insert(entry.toLower(), entry);
-        return *m_folders.insert(folder, known);
+        if (found == m_folders.end())
+            found = m_folders.insert(folder, platform::FolderNames(folder));
+        return *found;
     }
 
-    QHash<QString, QHash<QString, QString>> m_folders;
+    QHash<QString, platform::FolderNames> m_folders;
     QString m_ownExecutable;
 };
 UpdateLookups gLookups;
