@@ -76,16 +76,38 @@ WebBrowser::WebBrowser(QWidget* container, const QString& name, int index)
 
 void WebBrowser::Navigate(const QString& path) {
     m_location = path;
+    m_pending.reset();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_view->clear();
         return;
     }
-    m_view->setHtml(decoded(file.readAll()));
+    m_pending = decoded(file.readAll());
+    if (isVisible())
+        layOutPending();
+}
+
+void WebBrowser::layOutPending() const {
+    if (!m_pending)
+        return;
+    const QString html = std::move(*m_pending);
+    m_pending.reset();
+    m_view->setHtml(html);
+}
+
+QTextBrowser* WebBrowser::view() const {
+    layOutPending();
+    return m_view;
 }
 
 QString WebBrowser::shownText() const {
+    layOutPending();
     return m_view->toPlainText();
+}
+
+void WebBrowser::showEvent(QShowEvent* event) {
+    layOutPending();
+    QWidget::showEvent(event);
 }
 
 void WebBrowser::resizeEvent(QResizeEvent* event) {

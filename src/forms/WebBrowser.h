@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <optional>
+
 namespace forms {
 
 // The document view that stands in for the toolkit's web-browser control: Navigate shows a local
@@ -15,6 +17,10 @@ namespace forms {
 //
 // Documents are HTML in GBK, as the bank's other texts, unless a byte-order mark or their header
 // names one of the Unicode encodings.
+//
+// A document navigated to while the control is hidden is read at once but laid out only when the
+// control is first shown or its view is asked for: the home form opens its help topic at load,
+// behind the cover, and laying the document out then would hold up the form's first paint.
 class WebBrowser : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -25,16 +31,21 @@ public:
     QString LocationURL() const { return m_location; }
     // The text shown, without its markup.
     QString shownText() const;
-    QTextBrowser* view() const { return m_view; }
+    QTextBrowser* view() const;
 
     using Control::move;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Hands a document read while hidden to the view.
+    void layOutPending() const;
+
     QTextBrowser* m_view;
     QString m_location;
+    mutable std::optional<QString> m_pending; // read, not yet laid out
 };
 
 } // namespace forms

@@ -53,6 +53,9 @@ private slots:
         QCOMPARE(disabledButtons(form, 32, 36), QList<int>{32});
         QVERIFY(form.WebHelpCON->LocationURL().endsWith("/l38180.mxy"));
         QVERIFY(form.WebHelpCON->isVisible());
+        // Read at the load behind the cover, the document is in the view once the page shows.
+        const auto* shown = form.WebHelpCON->findChild<QTextBrowser*>();
+        QVERIFY(shown && shown->toPlainText().contains(QStringLiteral("练习与模拟考试系统")));
         QCOMPARE(QRectF(form.WebHelpCON->Left(), form.WebHelpCON->Top(), form.WebHelpCON->Width(),
                         form.WebHelpCON->Height()),
                  QRectF(2880, 870, 9090, 5880));
