@@ -87,22 +87,33 @@ void Control::applyGeometry() {
 }
 
 void Control::setLeft(double twips) {
-    move(twips, m_top, m_width, m_height);
+    place(twips, m_top);
 }
 void Control::setTop(double twips) {
-    move(m_left, twips, m_width, m_height);
+    place(m_left, twips);
 }
 void Control::setWidth(double twips) {
+    settleSize();
     move(m_left, m_top, twips, m_height);
 }
 void Control::setHeight(double twips) {
+    settleSize();
     move(m_left, m_top, m_width, twips);
 }
 void Control::move(double left, double top) {
-    move(left, top, m_width, m_height);
+    place(left, top);
+}
+
+void Control::place(double left, double top) {
+    if (std::isnan(left) || std::isnan(top))
+        return;
+    m_left = left;
+    m_top = top;
+    applyGeometry();
 }
 
 void Control::move(double left, double top, double width, double height) {
+    settleSize(); // a size set now replaces the one measured before it
     if (std::isnan(left) || std::isnan(top) || !(width >= 0) || !(height >= 0))
         return;
     m_left = left;
@@ -235,6 +246,7 @@ void Control::styleChanged() {
 }
 
 void Control::copyFrom(const Control& other) {
+    other.settleSize();
     m_fontName = other.m_fontName;
     m_fontSize = other.m_fontSize;
     m_fontBold = other.m_fontBold;

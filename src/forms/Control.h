@@ -44,8 +44,14 @@ public:
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    double Width() const { return m_width; }
-    double Height() const { return m_height; }
+    double Width() const {
+        settleSize();
+        return m_width;
+    }
+    double Height() const {
+        settleSize();
+        return m_height;
+    }
     void setLeft(double twips);
     void setTop(double twips);
     void setWidth(double twips);
@@ -110,6 +116,9 @@ protected:
     QPoint originInContainer() const;
     // Width and height from a size in pixels (auto-sizing controls).
     void setSizeFromPixels(int width, int height);
+    // A control that sizes itself to its content may put the measuring off while it cannot be seen;
+    // it measures here, before its size is read or set.
+    virtual void settleSize() const {}
     // The font or colours changed; repaint or pass them on.
     virtual void styleChanged();
 
@@ -124,6 +133,8 @@ protected:
     void focusDropped();
 
 private:
+    // A new place that keeps the size (also one still to be measured).
+    void place(double left, double top);
     void applyCursor();
     void restack();
     void stackNew();

@@ -190,12 +190,16 @@ void Label::setAlignment(int alignment) {
     update();
 }
 
+// These change how the label is measured, not only what: a size still to be measured is measured
+// the old way first, as it would have been when its text was set.
 void Label::setAutoSize(bool on) {
+    settleSize();
     m_autoSize = on;
     fitToText();
 }
 
 void Label::setWordWrap(bool on) {
+    settleSize();
     m_wordWrap = on;
     fitToText();
 }
@@ -203,6 +207,7 @@ void Label::setWordWrap(bool on) {
 void Label::setBorderStyle(int style) {
     if (style != 0 && style != 1)
         return;
+    settleSize();
     m_borderStyle = style;
     update();
 }
@@ -218,14 +223,36 @@ int Label::textFlags() const {
 }
 
 int Label::wrappedTextHeight() const {
+    settleSize();
     const int border = m_borderStyle == 1 ? 2 : 0;
     const int width = std::max(1, this->width() - border);
     return textSize(font(), displayText(m_caption), textFlags(), width).height() + border;
 }
 
 void Label::fitToText() {
-    if (!m_autoSize)
+    if (!m_autoSize) {
+        m_fitPending = false;
         return;
+    }
+    if (!isVisible()) {
+        m_fitPending = true;
+        return;
+    }
+    fitNow();
+}
+
+void Label::settleSize() const {
+    if (m_fitPending)
+        const_cast<Label*>(this)->fitNow();
+}
+
+void Label::showEvent(QShowEvent* event) {
+    settleSize();
+    QWidget::showEvent(event);
+}
+
+void Label::fitNow() {
+    m_fitPending = false;
     const QString text = displayText(m_caption);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
@@ -237,6 +264,7 @@ void Label::fitToText() {
 }
 
 void Label::copyFrom(const Control& other) {
+    settleSize();
     if (const auto* label = dynamic_cast<const Label*>(&other)) {
         m_caption = label->m_caption;
         m_backStyle = label->m_backStyle;

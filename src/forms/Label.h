@@ -12,6 +12,9 @@ namespace forms {
 // an access key as in the toolkit ("&&" shows one "&"); CR LF breaks lines.
 // Alignment: 0 left, 1 right, 2 centre. AutoSize fits the label to its text whenever the text or
 // font changes: on one line when WordWrap is false, otherwise keeping the width and growing down.
+// A label that cannot be seen (its page or form hidden) measures its text only when its size is
+// read or set or it is shown: a form fills many labels of pages behind the one it shows, and
+// measuring text means loading its characters' glyphs.
 class Label : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -37,6 +40,8 @@ public:
 
 protected:
     void styleChanged() override;
+    void settleSize() const override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -45,6 +50,7 @@ protected:
 
 private:
     void fitToText();
+    void fitNow();
     int textFlags() const;
 
     QString m_caption;
@@ -53,6 +59,7 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     int m_borderStyle = 0;
+    mutable bool m_fitPending = false;
 };
 
 } // namespace forms

@@ -108,6 +108,7 @@ private slots:
         label.setBorderStyle(1);
         label.setAutoSize(true);
         label.setCaption(caption);
+        container.show(); // a hidden label is measured only when it shows
         const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect inside = QRect(QPoint(0, 0), shown.size()).adjusted(1, 1, -1, -1);
 

@@ -32,6 +32,8 @@ private slots:
     void geometryInTwips();
     void visibleAndEnabledAreTheFlagsAsSet();
     void labelAutoSize();
+    void hiddenLabelMeasuredAsSeen_data();
+    void hiddenLabelMeasuredAsSeen();
     void imageSize_data();
     void imageSize();
     void graphicalControlsStayBehindWindowedOnes();
@@ -138,6 +140,83 @@ void TestControls::labelAutoSize() {
     label->setCaption(QStringLiteral("正在启动软件，请稍候..."));
     QCOMPARE(label->Width(), shortWidth);
     QVERIFY(label->Height() >= 2 * pixelsToTwips(metrics.height()));
+}
+
+// A label behind a hidden page measures its text only when its size is read or it shows; whatever
+// was done to it meanwhile, it ends the size it has when built in sight.
+void TestControls::hiddenLabelMeasuredAsSeen_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("a caption") << QStringList{"caption 正在启动软件"};
+    QTest::newRow("captions and sizes") << QStringList{"caption 文件", "size 20", "bold 1", "caption 冲刺试卷一"};
+    QTest::newRow("wrapped at the width fitted before")
+        << QStringList{"caption 正在启动", "wrap 1", "caption 正在启动软件，请稍候..."};
+    QTest::newRow("unwrapped again") << QStringList{"wrap 1", "caption 正在启动软件", "wrap 0"};
+    QTest::newRow("a border after the text") << QStringList{"caption 最好成绩：    分", "border 1"};
+    QTest::newRow("sizing stopped keeps the last fit")
+        << QStringList{"caption 模拟试卷一", "auto 0", "caption 模拟试卷一二三四五六七八九十"};
+    QTest::newRow("a width set after the text") << QStringList{"caption 删除试卷", "width 3000", "left 300"};
+    QTest::newRow("a width set, then a new text") << QStringList{"caption 删除试卷", "width 3000", "caption 官方网站"};
+    QTest::newRow("moved whole") << QStringList{"caption 删除试卷", "size 12", "move 150 300 450 600"};
+    QTest::newRow("moved only") << QStringList{"caption 删除试卷", "left 450", "top 90", "caption 错题复习"};
+}
+
+void TestControls::hiddenLabelMeasuredAsSeen() {
+    QFETCH(QStringList, steps);
+    const auto build = [&steps](Form& form, ControlArray<Label>& labels) {
+        form.move(0, 0, 9000, 6000);
+        Label& label = labels.create(0, &form);
+        label.move(0, 0, 1500, 300);
+        label.setAutoSize(true);
+        for (const QString& step : steps) {
+            const QString value = step.section(u' ', 1);
+            const QStringList numbers = value.split(u' ');
+            if (step.startsWith("caption"))
+                label.setCaption(value);
+            else if (step.startsWith("size"))
+                label.setFontSize(value.toDouble());
+            else if (step.startsWith("bold"))
+                label.setFontBold(value == "1");
+            else if (step.startsWith("wrap"))
+                label.setWordWrap(value == "1");
+            else if (step.startsWith("border"))
+                label.setBorderStyle(value.toInt());
+            else if (step.startsWith("auto"))
+                label.setAutoSize(value == "1");
+            else if (step.startsWith("width"))
+                label.setWidth(value.toDouble());
+            else if (step.startsWith("left"))
+                label.setLeft(value.toDouble());
+            else if (step.startsWith("top"))
+                label.setTop(value.toDouble());
+            else if (step.startsWith("move"))
+                label.move(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(), numbers[3].toDouble());
+        }
+        return &label;
+    };
+    Form seen(QStringLiteral("FrmSeen"));
+    seen.show();
+    ControlArray<Label> seenLabels(QStringLiteral("Label1"));
+    const Label* seenLabel = build(seen, seenLabels);
+    Label* seenCopy = seenLabels.load(1); // a new element takes the label's size
+    seenCopy->setVisible(true);
+
+    // Shown: the widget takes the size as it shows.
+    Form shown(QStringLiteral("FrmShown"));
+    ControlArray<Label> shownLabels(QStringLiteral("Label1"));
+    const Label* shownLabel = build(shown, shownLabels);
+    shown.show();
+    QCOMPARE(shownLabel->geometry(), seenLabel->geometry());
+
+    // Read or copied while hidden.
+    Form hidden(QStringLiteral("FrmHidden"));
+    ControlArray<Label> hiddenLabels(QStringLiteral("Label1"));
+    const Label* hiddenLabel = build(hidden, hiddenLabels);
+    Label* hiddenCopy = hiddenLabels.load(1);
+    QCOMPARE(hiddenLabel->Width(), seenLabel->Width());
+    QCOMPARE(hiddenLabel->Height(), seenLabel->Height());
+    hidden.show();
+    hiddenCopy->setVisible(true);
+    QCOMPARE(hiddenCopy->geometry(), seenCopy->geometry());
 }
 
 void TestControls::imageSize_data() {
