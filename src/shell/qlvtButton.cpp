@@ -121,7 +121,12 @@ void qlvtButton::styleChanged() {
     forms::Control::styleChanged();
     if (!m_lblCaption)
         return;
-    // The caption takes the new look at once but is centred again only at its next event.
+    // The caption takes the new look at once but is centred again only at its next event: one still
+    // to be centred is centred for the size it has in the look it had.
+    const forms::Label& caption = *m_lblCaption;
+    if (caption.FontName() != FontName() || caption.FontSize() != FontSize() || caption.FontBold() != FontBold() ||
+        caption.FontUnderline() != FontUnderline())
+        placePendingCaption();
     m_lblCaption->setFontName(FontName());
     m_lblCaption->setFontSize(FontSize());
     m_lblCaption->setFontBold(FontBold());
@@ -139,7 +144,32 @@ void qlvtButton::showFrame(Frame frame) {
     m_imgBack->setLeft(-static_cast<int>(frame) * Width());
 }
 
+forms::Label* qlvtButton::LblCaption() const {
+    placePendingCaption();
+    return m_lblCaption;
+}
+
+void qlvtButton::showEvent(QShowEvent* event) {
+    placePendingCaption();
+    QWidget::showEvent(event);
+}
+
 void qlvtButton::centreCaption(bool pressed) {
+    if (!isVisible()) {
+        m_captionPending = true;
+        m_pendingPressed = pressed;
+        return;
+    }
+    placeCaption(pressed);
+}
+
+void qlvtButton::placePendingCaption() const {
+    if (m_captionPending)
+        const_cast<qlvtButton*>(this)->placeCaption(m_pendingPressed);
+}
+
+void qlvtButton::placeCaption(bool pressed) {
+    m_captionPending = false;
     double left = captionOffset(Width(), m_lblCaption->Width());
     double top = captionOffset(Height(), m_lblCaption->Height());
     if (pressed) {

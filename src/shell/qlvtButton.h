@@ -51,7 +51,7 @@ public:
 
     Frame frame() const { return m_frame; }
     forms::Image* ImgBack() const { return m_imgBack; }
-    forms::Label* LblCaption() const { return m_lblCaption; }
+    forms::Label* LblCaption() const;
     forms::Timer* Timer1() const { return m_timer1; }
 
     // Where the caption goes along one side: half the free room, taken to the nearest whole twip
@@ -70,6 +70,7 @@ public:
 
 protected:
     void styleChanged() override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -78,7 +79,11 @@ protected:
 
 private:
     void showFrame(Frame frame);
+    // Centres the caption, or, while the button cannot be seen, marks it to be centred when it shows:
+    // a form sets up many buttons on pages it does not show, and centring measures the caption.
     void centreCaption(bool pressed);
+    void placeCaption(bool pressed);
+    void placePendingCaption() const;
     void startWatchdog();
     void watchdogTick();
     bool inside(const QMouseEvent* event) const;
@@ -89,6 +94,8 @@ private:
     Frame m_frame = Frame::Normal;
     bool m_leftDown = false;
     double m_sizedWidth = -1, m_sizedHeight = -1; // the size the caption was last centred for
+    mutable bool m_captionPending = false;        // centring put off while hidden
+    bool m_pendingPressed = false;
 };
 
 // The forms hold their buttons as arrays addressed by index (ClickBotn, CmdGN, LblClick, CmTNO):

@@ -7,6 +7,7 @@
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "forms/Twips.h"
 #include "shell/Globals.h"
 #include "shell/qlvtButton.h"
 
@@ -55,6 +56,8 @@ private slots:
     void captionDrawnOverTheFace_data();
     void captionDrawnOverTheFace();
     void controlArrayElements();
+    void hiddenButtonCentresAsSeen_data();
+    void hiddenButtonCentresAsSeen();
 
 private:
     void run(const QString& step);
@@ -320,6 +323,70 @@ void TestQlvtButton::controlArrayElements() {
     QTest::mouseClick(m_window, Qt::LeftButton, {}, testsupport::inWindow(loaded));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, testsupport::inWindow(buttons[0]));
     QCOMPARE(clicked, (QList<int>{3, 0}));
+}
+
+// A button behind a hidden page centres its caption when it shows; whatever was done to it
+// meanwhile, the caption ends where it lies on a button set up in sight.
+void TestQlvtButton::hiddenButtonCentresAsSeen_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("a caption") << QStringList{"caption 1.Windows XP 基本操作"};
+    QTest::newRow("a caption, then a new size") << QStringList{"caption 1-10单元", "size 2700 525"};
+    QTest::newRow("the same look again") << QStringList{"caption 1-10单元", "size 1185 555", "font 9"};
+    QTest::newRow("a new look is not centred") << QStringList{"caption 1-10单元", "font 20"};
+    QTest::newRow("bold, then a caption") << QStringList{"bold", "caption 冲刺试卷一"};
+    QTest::newRow("disabled") << QStringList{"caption 11-15单元", "disable", "caption"};
+    QTest::newRow("a new element") << QStringList{"caption 删除试卷", "size 900 375", "copy"};
+}
+
+void TestQlvtButton::hiddenButtonCentresAsSeen() {
+    QFETCH(QStringList, steps);
+    const auto build = [&steps](forms::Form& form, shell::qlvtButtonArray& buttons) {
+        form.move(0, 0, 9000, 6000);
+        qlvtButton* button = &buttons.create(0, &form);
+        button->move(300, 300, kW, kH);
+        for (const QString& step : steps) {
+            const QStringList words = step.split(u' ');
+            if (words[0] == "caption")
+                button->setCaption(step.section(u' ', 1));
+            else if (words[0] == "size")
+                button->move(300, 300, words[1].toDouble(), words[2].toDouble());
+            else if (words[0] == "font")
+                button->setFontSize(words[1].toDouble());
+            else if (words[0] == "bold")
+                button->setFontBold(true);
+            else if (words[0] == "disable")
+                button->setEnabled(false);
+            else if (words[0] == "copy") {
+                button = buttons.load(1);
+                button->setVisible(true);
+            }
+        }
+        return button;
+    };
+    // The caption's own widget, as it lies (the accessor would centre a pending caption first).
+    const auto captionPlace = [](const qlvtButton* button) {
+        return button->findChild<forms::Label*>(QStringLiteral("LblCaption"))->geometry();
+    };
+    forms::Form seen(QStringLiteral("FrmSeen"));
+    seen.show();
+    shell::qlvtButtonArray seenButtons(QStringLiteral("ClickBotn"));
+    const qlvtButton* seenButton = build(seen, seenButtons);
+
+    forms::Form shown(QStringLiteral("FrmShown"));
+    shell::qlvtButtonArray shownButtons(QStringLiteral("ClickBotn"));
+    const qlvtButton* shownButton = build(shown, shownButtons);
+    shown.show();
+    QCOMPARE(captionPlace(shownButton), captionPlace(seenButton));
+
+    forms::Form hidden(QStringLiteral("FrmHidden"));
+    shell::qlvtButtonArray hiddenButtons(QStringLiteral("ClickBotn"));
+    const qlvtButton* hiddenButton = build(hidden, hiddenButtons);
+    const forms::Label& caption = *hiddenButton->LblCaption();
+    QCOMPARE(QRectF(caption.Left(), caption.Top(), caption.Width(), caption.Height()),
+             QRectF(forms::pixelsToTwips(captionPlace(seenButton).x()),
+                    forms::pixelsToTwips(captionPlace(seenButton).y()),
+                    forms::pixelsToTwips(captionPlace(seenButton).width()),
+                    forms::pixelsToTwips(captionPlace(seenButton).height())));
 }
 
 QTEST_MAIN(TestQlvtButton)
