@@ -100,8 +100,9 @@ void largeDownload(const QString& folder, bool previous) {
     total.start();
     sinceTick.start();
     ticker.start(10);
-    const bool ok =
-        platform::downloadFile(server->url(QStringLiteral("/big.rar")), folder + QStringLiteral("/big.mxy"));
+    const QUrl url = server->url(QStringLiteral("/big.rar"));
+    const QString target = folder + QStringLiteral("/big.mxy");
+    const bool ok = previous ? previousDownload(url, target) : platform::downloadFile(url, target);
     ticker.stop();
     QMetaObject::invokeMethod(
         &inThread, [&] { delete server; }, Qt::BlockingQueuedConnection);
