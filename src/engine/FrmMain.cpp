@@ -17,6 +17,8 @@
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
 
+#include <QCloseEvent>
+
 #include <iterator>
 #include <utility>
 
@@ -278,6 +280,13 @@ void FrmMain::createScene() {
 
 void FrmMain::createMenu() {
     sQlvtMain = createContextMenu(wm100, sQlvtSub, sQlvtInde);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    // The desktop lives as long as its practice or examination, whose end unloads it; the bar
+    // works on it meanwhile. A close from the window system (Alt+F4 is also a key some questions
+    // ask for) leaves it as it is.
+    event->ignore();
 }
 
 void FrmMain::formLoad() {

@@ -199,6 +199,7 @@ public:
 
 protected:
     void formLoad() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -21,6 +21,8 @@
 #include "shell/ProductInfo.h"
 #include "shell/UiPicture.h"
 
+#include <QCloseEvent>
+
 namespace exam {
 
 using engine::gQuestionCount;
@@ -204,6 +206,13 @@ void FrmChengji::Command2_Click() {
     session::gReturnButton = 17;
     if (session::gShowHome)
         session::gShowHome();
+}
+
+void FrmChengji::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // The report is the only window left after the hand-in: closing it goes back to the papers
+    // page as its home button does.
+    Command2_Click();
 }
 
 void FrmChengji::Command3_Click() {

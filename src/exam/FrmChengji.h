@@ -53,6 +53,7 @@ public:
 
 protected:
     void formLoad() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layOutGrid();

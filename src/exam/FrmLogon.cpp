@@ -11,6 +11,8 @@
 #include "home/SessionWindows.h"
 #include "platform/System.h"
 #include "platform/Text.h"
+
+#include <QCloseEvent>
 #include "session/SessionState.h"
 #include "shell/Globals.h"
 #include "shell/UiPicture.h"
@@ -185,6 +187,14 @@ void FrmLogon::Timer2_Timer() {
     session::gExamStartTime = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     engine::gQuestionNo = 1;
     home::showSessionWindows(true);
+}
+
+void FrmLogon::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // Before the login the close is the exit button's question; once the strip runs there is no
+    // way back, and the examination starts when it is full.
+    if (!Timer2->Enabled())
+        CmdExit_Click();
 }
 
 void FrmLogon::CmdExit_Click() {

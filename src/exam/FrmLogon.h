@@ -62,6 +62,7 @@ public:
 
 protected:
     void formLoad() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

@@ -26,6 +26,7 @@
 #include "shell/UiPicture.h"
 #include "session/SessionState.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -232,6 +233,13 @@ void FrmFengmian::formLoad() {
 
 void FrmFengmian::formUnload(bool&) {
     gHomeBankVersionCaption = nullptr;
+}
+
+void FrmFengmian::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // The home form is the program's only window here: closing it is the exit button's question,
+    // never a program left running without a window.
+    exitAfterConfirmation();
 }
 
 // Page pictures

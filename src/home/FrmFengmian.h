@@ -124,6 +124,7 @@ public:
 protected:
     void formLoad() override;
     void formUnload(bool& cancel) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
