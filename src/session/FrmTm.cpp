@@ -17,6 +17,7 @@
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "shell/BarLink.h"
+#include "shell/FrmPicture.h"
 #include "shell/Globals.h"
 #include "shell/UiPicture.h"
 
@@ -301,6 +302,12 @@ void install() {
     ime.activate = [](quint32 layout) {
         if (layout != 0)
             platform::inputMethods().activate(layout);
+    };
+    shell::gHideQuestionPicture = [] {
+        if (forms::isLoaded<shell::FrmPicture>())
+            forms::form<shell::FrmPicture>().setVisible(false);
+        if (forms::isLoaded<FrmTm>())
+            forms::form<FrmTm>().Image2->setCaption(kShowPicture);
     };
     shell::gRestoreQuestionBar = [] {
         if (forms::isLoaded<FrmTm>())

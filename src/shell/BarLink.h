@@ -10,4 +10,8 @@ namespace shell {
 // bottom-right corner. Nothing without a bar.
 inline std::function<void()> gRestoreQuestionBar;
 
+// Hides the question's picture window as the bar's own hide button does (the button then offers to
+// show it again). Nothing without a bar.
+inline std::function<void()> gHideQuestionPicture;
+
 } // namespace shell

@@ -1,8 +1,11 @@
 #include "FrmPicture.h"
 
+#include "BarLink.h"
 #include "Globals.h"
 #include "forms/Image.h"
 #include "forms/Timer.h"
+
+#include <QCloseEvent>
 
 namespace shell {
 
@@ -34,6 +37,16 @@ void FrmPicture::Timer1_Timer() {
     setTopmost(true);
     move((screenWidth() - Width()) / 2, (screenHeight() - Height()) / 2);
     Timer1->setEnabled(false);
+}
+
+void FrmPicture::closeEvent(QCloseEvent* event) {
+    // Unloaded, the window would lose the question's picture while the bar still offers to hide
+    // it; a close hides it as the bar's button does.
+    event->ignore();
+    if (gHideQuestionPicture)
+        gHideQuestionPicture();
+    else
+        setVisible(false);
 }
 
 void FrmPicture::dragWithLeft(int button) {

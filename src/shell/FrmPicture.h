@@ -24,6 +24,7 @@ public:
 
 protected:
     void formLoad() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Timer1_Timer();

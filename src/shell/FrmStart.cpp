@@ -11,6 +11,7 @@
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QTimer>
 
@@ -86,6 +87,12 @@ void FrmStart::paintEvent(QPaintEvent* event) {
         m_warmUpStarted = true;
         QTimer::singleShot(0, this, [this] { warmUpNext(); });
     }
+}
+
+void FrmStart::closeEvent(QCloseEvent* event) {
+    // The splash goes by itself at its tick, which shows the home form; unloaded earlier, the
+    // program would run on without any window.
+    event->ignore();
 }
 
 void FrmStart::warmUp() {

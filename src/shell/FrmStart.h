@@ -32,6 +32,7 @@ public:
 protected:
     void formLoad() override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Timer1_Timer();

@@ -17,6 +17,7 @@
 #include "shell/QlMsgBox.h"
 
 #include <QFile>
+#include <QWindow>
 #include <QtTest>
 
 using namespace shell;
@@ -157,6 +158,19 @@ private slots:
             QVERIFY(warm.logNamed);
         }
         QCOMPARE(reportedAtLoad(homePictureReport), change == u"picture");
+    }
+
+    // A close request on the splash (its window's close, Alt+F4) leaves it up: its tick still hands
+    // over to the home form, so the program never runs on without a window.
+    void closeRequest() {
+        SampleProgramFolder dir;
+        FrmStart& splash = forms::form<FrmStart>();
+        splash.show();
+        splash.windowHandle()->close();
+        QVERIFY(splash.isVisible());
+        forms::VirtualTime::advance(100);
+        QVERIFY(!forms::isLoaded<FrmStart>());
+        QVERIFY(forms::isLoaded<home::FrmFengmian>() && forms::form<home::FrmFengmian>().isVisible());
     }
 
     // A picture replaced after the warm-up decoded it is read again by the load.

@@ -22,6 +22,7 @@
 #include "shell/Globals.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -76,6 +77,7 @@ private slots:
     void imeMenu_data();
     void imeMenu();
     void pictureButton();
+    void pictureWindowClosed();
     void windowEvents_data();
     void windowEvents();
     void showBarDocked();
@@ -488,6 +490,30 @@ void TestFrmTm::pictureButton() {
     testsupport::play(&bar, QStringLiteral("click CmdGN(1)")); // another question hides the window and the button
     QVERIFY(!window.isVisible());
     QVERIFY(!bar.Image2->Visible());
+    window.unload();
+}
+
+// A close request on the shown picture window hides it as the bar's 隐藏图片 does: the window keeps
+// its picture, and the next 显示图片 shows it again.
+void TestFrmTm::pictureWindowClosed() {
+    m_fixture->bank().writePicture(QStringLiteral("PICQ01"), testsupport::SessionFixture::swatch(Qt::green));
+    BarSession session;
+    session.indexLines = QStringList{"010101picturePICQ01看图", "010201第二题"};
+    FrmTm& bar = startBar(session);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    testsupport::play(&bar, QStringLiteral("click Image2"));
+    shell::FrmPicture& window = forms::form<shell::FrmPicture>();
+    QVERIFY(window.isVisible());
+
+    window.windowHandle()->close();
+    QVERIFY(forms::isLoaded<shell::FrmPicture>());
+    QCOMPARE(&forms::form<shell::FrmPicture>(), &window);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(bar.Image2->Caption(), QStringLiteral("显示图片"));
+    testsupport::play(&bar, QStringLiteral("click Image2"));
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.Image1->Picture().isNull());
     window.unload();
 }
 
