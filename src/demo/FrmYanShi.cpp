@@ -26,7 +26,6 @@
 #include "shell/Globals.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -744,16 +743,15 @@ void FrmYanShi::endNow() {
     unload();
 }
 
-void FrmYanShi::closeEvent(QCloseEvent* event) {
+void FrmYanShi::closeRequested() {
     // A close request from the window system (its close button, Alt+F4) ends a running
     // demonstration at once and hands back to the practice: unloading the form alone would leave
     // the candidate with no window of the program.
     if (shell::gDemoRunning && forms::isLoaded<FrmYanShi>() && &forms::form<FrmYanShi>() == this) {
-        event->ignore();
         endNow();
         return;
     }
-    forms::Form::closeEvent(event);
+    forms::Form::closeRequested();
 }
 
 void install() {

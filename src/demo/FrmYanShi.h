@@ -226,7 +226,7 @@ public:
 
 protected:
     void formLoad() override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
 
 private:
     void createControls();

@@ -17,8 +17,6 @@
 #include "platform/TextFile.h"
 #include "shell/Globals.h"
 
-#include <QCloseEvent>
-
 #include <iterator>
 #include <utility>
 
@@ -282,11 +280,10 @@ void FrmMain::createMenu() {
     sQlvtMain = createContextMenu(wm100, sQlvtSub, sQlvtInde);
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
+void FrmMain::closeRequested() {
     // The desktop lives as long as its practice or examination, whose end unloads it; the bar
     // works on it meanwhile. A close from the window system (Alt+F4 is also a key some questions
     // ask for) leaves it as it is.
-    event->ignore();
 }
 
 void FrmMain::formLoad() {

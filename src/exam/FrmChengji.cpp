@@ -21,8 +21,6 @@
 #include "shell/ProductInfo.h"
 #include "shell/UiPicture.h"
 
-#include <QCloseEvent>
-
 namespace exam {
 
 using engine::gQuestionCount;
@@ -208,8 +206,7 @@ void FrmChengji::Command2_Click() {
         session::gShowHome();
 }
 
-void FrmChengji::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FrmChengji::closeRequested() {
     // The report is the only window left after the hand-in: closing it goes back to the papers
     // page as its home button does.
     Command2_Click();

@@ -7,8 +7,6 @@
 #include "shell/UiPicture.h"
 #include "shell/qlvtButton.h"
 
-#include <QCloseEvent>
-
 namespace exam {
 
 namespace {
@@ -63,8 +61,7 @@ void FrmEnd::Command2_Click() {
     showBarDocked();
 }
 
-void FrmEnd::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FrmEnd::closeRequested() {
     // The hand-in button has hidden the bar: closing must bring it back, never strand the exam.
     Command2_Click();
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     void formLoad() override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
 };
 
 } // namespace exam

@@ -11,8 +11,6 @@
 #include "home/SessionWindows.h"
 #include "platform/System.h"
 #include "platform/Text.h"
-
-#include <QCloseEvent>
 #include "session/SessionState.h"
 #include "shell/Globals.h"
 #include "shell/UiPicture.h"
@@ -189,8 +187,7 @@ void FrmLogon::Timer2_Timer() {
     home::showSessionWindows(true);
 }
 
-void FrmLogon::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FrmLogon::closeRequested() {
     // Before the login the close is the exit button's question; once the strip runs there is no
     // way back, and the examination starts when it is full.
     if (!Timer2->Enabled())

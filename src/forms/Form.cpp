@@ -437,8 +437,10 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
+    // The window stays until the form hides or unloads it itself.
     event->ignore();
-    unload();
+    if (!muted())
+        runHandler([this] { closeRequested(); });
 }
 
 } // namespace forms

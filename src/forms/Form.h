@@ -117,6 +117,9 @@ protected:
     virtual void formLoad() {}
     // Unload: setting cancel keeps the form loaded.
     virtual void formUnload(bool& cancel) {}
+    // A close request from the window system (the title bar's close box, Alt+F4, a session
+    // ending): unloads the form unless the form does otherwise. Runs as an event handler.
+    virtual void closeRequested() { unload(); }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -127,7 +130,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent* event) final;
 
 private:
     template <class T> friend T& form();

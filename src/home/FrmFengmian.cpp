@@ -26,7 +26,6 @@
 #include "shell/UiPicture.h"
 #include "session/SessionState.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -235,8 +234,7 @@ void FrmFengmian::formUnload(bool&) {
     gHomeBankVersionCaption = nullptr;
 }
 
-void FrmFengmian::closeEvent(QCloseEvent* event) {
-    event->ignore();
+void FrmFengmian::closeRequested() {
     // The home form is the program's only window here: closing it is the exit button's question,
     // never a program left running without a window.
     exitAfterConfirmation();

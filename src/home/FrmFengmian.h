@@ -124,7 +124,7 @@ public:
 protected:
     void formLoad() override;
     void formUnload(bool& cancel) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
 
 private:
     void createControls();

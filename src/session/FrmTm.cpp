@@ -22,7 +22,6 @@
 #include "shell/UiPicture.h"
 
 #include <QAbstractScrollArea>
-#include <QCloseEvent>
 
 namespace session {
 
@@ -269,13 +268,10 @@ void FrmTm::formUnload(bool& cancel) {
     cancel = false;
 }
 
-void FrmTm::closeEvent(QCloseEvent* event) {
+void FrmTm::closeRequested() {
     // Closing the bar by hand during a session would strand the desktop without its questions.
-    if (!gBarMayUnload) {
-        event->ignore();
-        return;
-    }
-    forms::Form::closeEvent(event);
+    if (gBarMayUnload)
+        forms::Form::closeRequested();
 }
 
 void showBar() {

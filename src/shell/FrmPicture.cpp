@@ -5,8 +5,6 @@
 #include "forms/Image.h"
 #include "forms/Timer.h"
 
-#include <QCloseEvent>
-
 namespace shell {
 
 namespace {
@@ -39,10 +37,9 @@ void FrmPicture::Timer1_Timer() {
     Timer1->setEnabled(false);
 }
 
-void FrmPicture::closeEvent(QCloseEvent* event) {
+void FrmPicture::closeRequested() {
     // Unloaded, the window would lose the question's picture while the bar still offers to hide
     // it; a close hides it as the bar's button does.
-    event->ignore();
     if (gHideQuestionPicture)
         gHideQuestionPicture();
     else

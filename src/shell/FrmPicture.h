@@ -24,7 +24,7 @@ public:
 
 protected:
     void formLoad() override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
 
 private:
     void Timer1_Timer();

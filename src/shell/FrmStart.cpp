@@ -11,7 +11,6 @@
 #include "platform/System.h"
 #include "platform/TextFile.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QTimer>
 
@@ -89,10 +88,9 @@ void FrmStart::paintEvent(QPaintEvent* event) {
     }
 }
 
-void FrmStart::closeEvent(QCloseEvent* event) {
+void FrmStart::closeRequested() {
     // The splash goes by itself at its tick, which shows the home form; unloaded earlier, the
     // program would run on without any window.
-    event->ignore();
 }
 
 void FrmStart::warmUp() {

@@ -32,7 +32,7 @@ public:
 protected:
     void formLoad() override;
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void closeRequested() override;
 
 private:
     void Timer1_Timer();
