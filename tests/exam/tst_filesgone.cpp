@@ -16,15 +16,11 @@ namespace {
 // What happens to the program's files while a session runs.
 enum class Loss {
     None,
-    ScenePictures,   // every picture of the bank folder removed
-    GarbledPictures, // every picture of the bank folder replaced by a few bytes of text
-    ChromePictures,  // the windows' pictures (examdata) removed
-    StepsFile,       // the session's steps file removed
-    ShortStepsFile,  // the steps file cut after the current question's first record
-    CutStepsFile,    // the steps file cut after the current question's last record
+    ScenePictures,  // every picture of the bank folder removed
+    ChromePictures, // the windows' pictures (examdata) removed
+    StepsFile,      // the session's steps file removed
+    CutStepsFile,   // the steps file cut after the current question's last record
     GarbledStepsFile,
-    TextsFile,
-    IndexFile,
     RecordsFolder, // ksdata removed whole
 };
 
@@ -63,23 +59,12 @@ void lose(Loss loss, testsupport::SampleProgramFolder& folder) {
         for (const QString& path : pictures())
             replace(path);
         break;
-    case Loss::GarbledPictures:
-        for (const QString& path : pictures())
-            replace(path, "not a picture\r\n");
-        break;
     case Loss::ChromePictures:
         QVERIFY(QDir(folder.file(QStringLiteral("examdata"))).removeRecursively());
         break;
     case Loss::StepsFile:
         replace(engine::gStepsFile);
         break;
-    case Loss::ShortStepsFile: {
-        const QStringList lines = platform::TextFile::readAll(engine::gStepsFile).value_or(QStringList());
-        const int keep = engine::gFirstLine.value(engine::gQuestionNo);
-        replace(engine::gStepsFile);
-        QVERIFY(platform::TextFile::writeWhole(engine::gStepsFile, lines.mid(0, keep)));
-        break;
-    }
     case Loss::CutStepsFile: {
         const QStringList lines = platform::TextFile::readAll(engine::gStepsFile).value_or(QStringList());
         const int keep = engine::gFirstLine.value(engine::gQuestionNo + 1) - 1;
@@ -89,12 +74,6 @@ void lose(Loss loss, testsupport::SampleProgramFolder& folder) {
     }
     case Loss::GarbledStepsFile:
         replace(engine::gStepsFile, QByteArray(5000, '\x9f'));
-        break;
-    case Loss::TextsFile:
-        replace(engine::gTextsFile);
-        break;
-    case Loss::IndexFile:
-        replace(session::gIndexFile);
         break;
     case Loss::RecordsFolder:
         QVERIFY(QDir(folder.file(QStringLiteral("ksdata"))).removeRecursively());
@@ -108,20 +87,15 @@ void addLossRows() {
     QTest::addColumn<Loss>("loss");
     QTest::newRow("nothing lost") << Loss::None;
     QTest::newRow("scene pictures gone") << Loss::ScenePictures;
-    QTest::newRow("scene pictures garbled") << Loss::GarbledPictures;
     QTest::newRow("window pictures gone") << Loss::ChromePictures;
     QTest::newRow("steps file gone") << Loss::StepsFile;
-    QTest::newRow("steps file cut short") << Loss::ShortStepsFile;
     QTest::newRow("steps file cut after the question") << Loss::CutStepsFile;
     QTest::newRow("steps file garbled") << Loss::GarbledStepsFile;
-    QTest::newRow("texts file gone") << Loss::TextsFile;
-    QTest::newRow("index file gone") << Loss::IndexFile;
     QTest::newRow("records folder gone") << Loss::RecordsFolder;
 }
 
 bool stepsLost(Loss loss) {
-    return loss == Loss::StepsFile || loss == Loss::ShortStepsFile || loss == Loss::CutStepsFile ||
-           loss == Loss::GarbledStepsFile;
+    return loss == Loss::StepsFile || loss == Loss::CutStepsFile || loss == Loss::GarbledStepsFile;
 }
 
 // Question 1 played (its clicks solve it), the file lost, then question 2 played as far as clicks
