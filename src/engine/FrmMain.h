@@ -250,6 +250,9 @@ private:
     int m_buildDepth = 0;
     // Step moves that a handler asked for while a scene was being built; carried out after it.
     std::vector<std::function<void()>> m_pending;
+    // The scene stands on a record of the question shown: false when the steps file could not be
+    // read or ended before the step, so that the record built is another question's or an older one.
+    bool m_ownRecord = true;
     bool m_text1Italic = false;
 };
 

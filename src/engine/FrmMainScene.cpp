@@ -136,8 +136,10 @@ void FrmMain::resetScene() {
 
 void FrmMain::readRecord() {
     // A file that cannot be read leaves the previous record, which is built again.
-    if (const auto record = Scene::readRecord(gStepNo))
+    const auto record = Scene::readRecord(gStepNo);
+    if (record)
         gStepLine = record->line;
+    m_ownRecord = record && record->inQuestion;
 }
 
 void FrmMain::scenePictures(const StepRecord& r) {
@@ -169,7 +171,9 @@ void FrmMain::expectedAction(const StepRecord& r) {
 }
 
 void FrmMain::questionEnd(const StepRecord& r) {
-    if (r.actionCode() != QStringView(ActionCode::kQuestionEnd)) {
+    // Only the question's own end solves it: the end of another question, built again because the
+    // steps file went away or was cut short while the session ran, is no success of this one.
+    if (r.actionCode() != QStringView(ActionCode::kQuestionEnd) || !m_ownRecord) {
         Shape1->setVisible(LHelp->Visible());
         return;
     }

@@ -45,7 +45,7 @@ QStringList LearnedFlags::refresh(const PaperList& counts) {
 }
 
 bool LearnedFlags::write(const QStringList& lines) {
-    return platform::TextFile::writeWhole(recordFile(kLearnedFlagsFile), QStringList(lines) << QString());
+    return platform::TextFile::writeRecord(recordFile(kLearnedFlagsFile), QStringList(lines) << QString());
 }
 
 } // namespace home

@@ -50,7 +50,7 @@ bool PaperHistoryFile::write(int lines) const {
     QStringList out;
     for (int i = 1; i <= lines && i <= kEntries; ++i)
         out << m_entries[std::size_t(i)];
-    return platform::TextFile::writeWhole(recordFile(kPaperHistoryFile), out);
+    return platform::TextFile::writeRecord(recordFile(kPaperHistoryFile), out);
 }
 
 } // namespace home

@@ -79,7 +79,7 @@ QStringList readRandomPapers(int lines) {
 }
 
 bool writeRandomPapers(const QStringList& papers) {
-    return platform::TextFile::writeWhole(recordFile(kRandomPaperFile), papers);
+    return platform::TextFile::writeRecord(recordFile(kRandomPaperFile), papers);
 }
 
 } // namespace home

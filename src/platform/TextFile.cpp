@@ -187,6 +187,13 @@ bool TextFile::writeWhole(const QString& path, const QStringList& lines) {
     return writeWholeBytes(path, joinLines(lines));
 }
 
+bool TextFile::writeRecord(const QString& path, const QStringList& lines) {
+    const QString folder = QFileInfo(path).path();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    return writeWhole(path, lines);
+}
+
 bool TextFile::writeWholeBytes(const QString& path, const QByteArray& bytes) {
     forgetKept(path);
     // Never written in place: a record is whole or the old one stays.

@@ -30,6 +30,10 @@ public:
     // then exactly as it was.
     static bool writeWhole(const QString& path, const QStringList& lines);
     static bool writeWholeBytes(const QString& path, const QByteArray& bytes);
+    // writeWhole for the user's records: the folder a record lives in is made again first when it
+    // is gone (a user cleaning up, an antivirus taking the folder away while the program runs), so
+    // the record is written whole in a new folder instead of being lost.
+    static bool writeRecord(const QString& path, const QStringList& lines);
     // The same lines as readAll, kept from the last read while the file stays the same (for the
     // bank files read again on every step: a step is a look-up, not a read of the whole file).
     // Every write through this class forgets what was kept of its file; a file changed behind the

@@ -61,7 +61,7 @@ QString QuestionRecords::readLine(const QString& name) {
 }
 
 bool QuestionRecords::writeLine(const QString& name, const QString& line) {
-    return platform::TextFile::writeWhole(recordPath(name), {line});
+    return platform::TextFile::writeRecord(recordPath(name), {line});
 }
 
 void QuestionRecords::completePair(List list) {
@@ -90,7 +90,7 @@ bool QuestionRecords::writePair(List list, const Pair& pair) {
     completePair(list);
     const QString flags = fitted(pair.flags, codeCount(pair.codes));
     const QString journal = journalPath(list);
-    if (!platform::TextFile::writeWhole(journal, {pair.codes, flags}))
+    if (!platform::TextFile::writeRecord(journal, {pair.codes, flags}))
         return false;
     if (!writeLine(codesName(list), pair.codes)) {
         // Nothing of the pair changed: both files keep their content, as a failed write promises.
@@ -228,7 +228,7 @@ bool QuestionRecords::writeLearned(const QStringList& rows, int unitCount) {
     QStringList out;
     for (int u = 0; u < unitCount; ++u)
         out += rows.value(u);
-    return platform::TextFile::writeWhole(recordPath(kLearnedFlags), out);
+    return platform::TextFile::writeRecord(recordPath(kLearnedFlags), out);
 }
 
 QString QuestionRecords::markedAt(const QString& row, int position) {

@@ -22,7 +22,7 @@ std::optional<bool> readImeOption() {
 }
 
 bool writeImeOption(bool on) {
-    return platform::TextFile::writeWhole(imeOptionFile(), {on ? QStringLiteral("1") : QStringLiteral("0")});
+    return platform::TextFile::writeRecord(imeOptionFile(), {on ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 } // namespace shell
