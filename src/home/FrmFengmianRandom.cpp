@@ -102,8 +102,13 @@ void FrmFengmian::generateRandomPaper() {
     QStringList papers{paper};
     for (int k = 0; k < kRandomPapersKept - 1; ++k)
         papers << old.value(k);
-    if (!writeRandomPapers(papers))
+    // The paper list says which slot each paper holds: when it cannot be rewritten, no history
+    // entry or wrong list may move away from its paper, and an examination of a paper that is not
+    // kept would record its results over those of the paper in the first slot.
+    if (!writeRandomPapers(papers)) {
         raiseError(tag, kErrPathAccess);
+        return;
+    }
 
     // A missing history keeps the entries of the last build.
     PaperHistoryFile read;
@@ -153,8 +158,11 @@ void FrmFengmian::LblShiJuanDel_Click(int Index) {
         while (papers.size() < RandomPaperCount)
             papers << QString();
         papers.removeAt(Index - kFirstRandomSlot);
-        if (!writeRandomPapers(papers))
+        // The later papers stay in their slots, so their wrong lists and history entries stay too.
+        if (!writeRandomPapers(papers)) {
             raiseError(tag, kErrPathAccess);
+            return;
+        }
 
         // The later papers move up one slot: their wrong lists, then their history entries.
         const int last = kFirstRandomSlot - 1 + RandomPaperCount;

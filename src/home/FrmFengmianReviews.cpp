@@ -286,24 +286,22 @@ void FrmFengmian::clearReview(int Index) {
 
     // The group not ticked stays, its state written anew; codes without a state go with any clear.
     QuestionRecords::Pair kept;
-    switch (filter) {
-    case kNotReviewed:
+    if (filter == kNotReviewed) {
         kept.codes = platform::trimSpaces(groups.reviewed);
         kept.flags = QString(kept.codes.size() / QuestionRecords::kCodeWidth, u'T');
-        (this->*twin.notReviewedCount)->setCaption(QStringLiteral("0"));
-        break;
-    case kReviewed:
+    } else if (filter == kReviewed) {
         kept.codes = platform::trimSpaces(groups.notReviewed);
         kept.flags = QString(kept.codes.size() / QuestionRecords::kCodeWidth, u'F');
-        (this->*twin.reviewedCount)->setCaption(QStringLiteral("0"));
-        break;
-    default:
-        (this->*twin.notReviewedCount)->setCaption(QStringLiteral("0"));
-        (this->*twin.reviewedCount)->setCaption(QStringLiteral("0"));
-        break;
     }
-    if (!QuestionRecords::writePair(twin.list, kept))
+    // The counts say what the records hold: a clear that could not be written leaves them as they were.
+    if (!QuestionRecords::writePair(twin.list, kept)) {
         raiseError(QStringLiteral("clickbotn"), kErrPathAccess);
+        return;
+    }
+    if (filter != kReviewed)
+        (this->*twin.notReviewedCount)->setCaption(QStringLiteral("0"));
+    if (filter != kNotReviewed)
+        (this->*twin.reviewedCount)->setCaption(QStringLiteral("0"));
 }
 
 } // namespace home

@@ -1,11 +1,15 @@
 #include "SessionSlot.h"
 
 #include "engine/Session.h"
+#include "platform/LineReader.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
 #include "shell/QlMsgBox.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <map>
 #include <optional>
@@ -47,6 +51,27 @@ std::optional<UnitFiles> readUnitFiles(int unit) {
     }
     return UnitFiles{*index, *steps};
 }
+
+// A file's bytes as they were before it is replaced, to put back when its partner cannot be.
+struct OldFile {
+    bool exists = false;
+    std::optional<QByteArray> bytes; // none when too large to keep: no session reads such a file
+
+    static OldFile read(const QString& path) {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return {};
+        if (file.size() > platform::kMaxReadBytes)
+            return {true, std::nullopt};
+        return {true, file.readAll()};
+    }
+    void putBack(const QString& path) const {
+        if (!exists)
+            QFile::remove(path);
+        else if (bytes)
+            platform::TextFile::writeWholeBytes(path, *bytes);
+    }
+};
 
 } // namespace
 
@@ -109,16 +134,19 @@ bool InitShiTi(const QString& btShuJu, int nBTTS) {
     }
     engine::gQuestionCount = copied;
 
-    const auto write = [](const QString& path, const QStringList& lines) {
-        if (platform::TextFile::writeWhole(path, lines))
+    // The two files are one slot: the steps of one session under the index of another would play
+    // other questions' steps (the score report's review plays its examination from a slot that a
+    // refused review tried to replace). The steps go first and get their old bytes back when the
+    // index cannot follow, so the slot is replaced whole or stays as it was.
+    const QString stepsPath = stepsFilePath(nBTTS);
+    const QString indexPath = indexFilePath(nBTTS);
+    const OldFile oldSteps = OldFile::read(stepsPath);
+    if (platform::TextFile::writeWhole(stepsPath, slotSteps)) {
+        if (platform::TextFile::writeWhole(indexPath, slotIndex))
             return true;
-        shell::raiseError(kTag, shell::kErrPathAccess);
-        return false;
-    };
-    const bool steps = write(stepsFilePath(nBTTS), slotSteps);
-    const bool index = write(indexFilePath(nBTTS), slotIndex);
-    if (steps && index)
-        return true;
+        oldSteps.putBack(stepsPath);
+    }
+    shell::raiseError(kTag, shell::kErrPathAccess);
     // The report's log lies in the program folder too, which cannot be written when the bank
     // folder cannot (a read-only installation): the candidate is told why nothing starts.
     shell::QlMsgBox::ask(kUnwritableSlotTitle, kUnwritableSlotPrompt, shell::QlMsgBox::Icon::Notice);

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace session {
 
 using engine::gQuestionCodes;
@@ -34,6 +36,15 @@ QSet<QString> codeSet(const QString& codes) {
     return QSet<QString>(list.begin(), list.end());
 }
 
+// The pair a journal holds: it is written whole or not at all, so one of two lines is all it can
+// hold.
+std::optional<QStringList> journalPair(QuestionRecords::List list) {
+    auto lines = platform::TextFile::readAll(journalPath(list));
+    if (!lines || lines->size() != 2)
+        return std::nullopt;
+    return lines;
+}
+
 } // namespace
 
 QString QuestionRecords::codesName(List list) {
@@ -53,9 +64,16 @@ QString QuestionRecords::recordPath(const QString& name) {
 }
 
 QString QuestionRecords::readLine(const QString& name) {
-    for (const List list : {List::Flagged, List::Wrong})
-        if (name == codesName(list) || name == stateName(list))
-            completePair(list);
+    for (const List list : {List::Flagged, List::Wrong}) {
+        if (name != codesName(list) && name != stateName(list))
+            continue;
+        completePair(list);
+        // A journal that could not be carried out (a records folder that cannot be written) still
+        // holds the pair, while the two files may lie halfway between the old pair and the new.
+        if (QFile::exists(journalPath(list)))
+            if (const auto pair = journalPair(list))
+                return pair->at(name == codesName(list) ? 0 : 1).trimmed();
+    }
     const auto line = platform::TextFile::readLine(recordPath(name), 1);
     return line ? line->trimmed() : QString();
 }
@@ -68,9 +86,7 @@ void QuestionRecords::completePair(List list) {
     const QString journal = journalPath(list);
     if (!QFile::exists(journal))
         return;
-    // The journal is written whole or not at all, so one of two lines is all it can hold.
-    const auto lines = platform::TextFile::readAll(journal);
-    if (lines && lines->size() == 2) {
+    if (const auto lines = journalPair(list)) {
         if (!writeLine(codesName(list), lines->at(0)) || !writeLine(stateName(list), lines->at(1)))
             return; // kept for the next reader
     }

@@ -85,6 +85,17 @@ public:
         return forms::form<exam::FrmLogon>();
     }
 
+    // A new random paper, generated on the papers page's introduction: the login shows its entry page.
+    exam::FrmLogon& startRandomPaper() {
+        home::FrmFengmian& home = forms::form<home::FrmFengmian>();
+        home.show();
+        home.ClickBotn_Click(5);
+        home.ClickBotn_Click(30);
+        click(home.ClickBotn[21]);
+        advance(100);
+        return forms::form<exam::FrmLogon>();
+    }
+
     // The login clicked and its strip run: the bar and the desktop show question 1 with the
     // examination's button set.
     session::FrmTm& login() {

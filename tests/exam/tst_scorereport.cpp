@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "ExamTestCase.h"
 #include "FakeClock.h"
 
@@ -53,6 +54,8 @@ private slots:
     void noWrongReview();
     void wrongReviewRefused_data();
     void wrongReviewRefused();
+    void randomPaperSlotKept_data();
+    void randomPaperSlotKept();
     void backToPapers();
     void viewAnswer_data();
     void viewAnswer();
@@ -314,6 +317,61 @@ void TestScoreReport::wrongReviewRefused() {
     QCOMPARE(session::gIndexFile, indexFile);
     QCOMPARE(engine::gQuestionState.value(1) & ~engine::kStateVisited, 4);
     QCOMPARE(engine::gQuestionState.value(9), 1);
+}
+
+void TestScoreReport::randomPaperSlotKept_data() {
+    QTest::addColumn<QString>("locked"); // the work slot's file that cannot be replaced
+    QTest::newRow("the steps file") << "288819";
+    QTest::newRow("the index file") << "288869";
+}
+
+// A random paper's examination plays from the work slot that its wrong-question review is built
+// in: a review refused because one of the slot's two files cannot be replaced leaves both as they
+// were, so the whole-examination review still plays the examination's questions.
+void TestScoreReport::randomPaperSlotKept() {
+    QFETCH(QString, locked);
+    m_run->startRandomPaper();
+    m_run->login();
+    QCOMPARE(engine::gSessionKind, session::kKindRandomPaper);
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    engine::gQuestionState.set(4, 3);
+    engine::gQuestionState.set(9, 1);
+    m_run->handIn();
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+    const QString stepsFile = engine::gStepsFile;
+    const QString indexFile = session::gIndexFile;
+    const QByteArray steps = bytes(stepsFile);
+    const QByteArray index = bytes(indexFile);
+
+    // The bank folder shared as a sticky folder in which only the locked file is not nobody's.
+    const QString bank = shell::gDataPath;
+    QVERIFY(AsNobody::setMode(m_run->folder.path(), 0755));
+    QVERIFY(AsNobody::setMode(bank, 01777));
+    for (const QString& path : {stepsFile, indexFile})
+        if (QFileInfo(path).fileName() != locked + ".mxy")
+            QVERIFY(::chown(QFile::encodeName(path).constData(), AsNobody::kNobody, AsNobody::kNobody) == 0);
+    const auto unlock = qScopeGuard([&] {
+        AsNobody::setMode(bank, 0755);
+        for (const QString& path : {stepsFile, indexFile})
+            (void)::chown(QFile::encodeName(path).constData(), 0, 0);
+    });
+    shell::QlMsgBox::clear();
+    shell::QlMsgBox::setNextAnswer(0);
+    FrmChengji& report = forms::form<FrmChengji>();
+    {
+        const AsNobody nobody;
+        ExamRun::click(report.Command3);
+        ExamRun::advance(600);
+    }
+    QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+    QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+    QVERIFY(report.isVisible());
+    QVERIFY(bytes(stepsFile) == steps);
+    QVERIFY(bytes(indexFile) == index);
 }
 
 void TestScoreReport::backToPapers() {

@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "FakeClock.h"
 #include "HomeBank.h"
 #include "engine/Session.h"
@@ -248,6 +249,44 @@ private slots:
         QVERIFY(form.PicKaCH->Visible());
         QCOMPARE(disabledButtons(form, 28, 31), answer == 1 ? QList<int>{28} : QList<int>{31});
         QCOMPARE(form.LlbHelpCAP->Caption(), answer == 1 ? QStringLiteral("软件介绍") : QStringLiteral("考试大纲"));
+        QCOMPARE(m_opened, QList<bool>{});
+    }
+
+    // A paper list that cannot be rewritten keeps every paper in its slot: neither a deletion nor
+    // a generation moves a history entry or a wrong list away from its paper, and no examination
+    // starts on a paper the list does not keep.
+    void paperListNotWritten_data() {
+        QTest::addColumn<bool>("deletion");
+        QTest::newRow("deletion") << true;
+        QTest::newRow("generation") << false;
+    }
+    void paperListNotWritten() {
+        QFETCH(bool, deletion);
+        QStringList history;
+        for (int s = 0; s < 30; ++s)
+            history << QStringLiteral("time %1").arg(s) << QString::number(s) << "E";
+        m_bank->record("288891", {paper(1), paper(2), paper(3)});
+        m_bank->record("288892", history);
+        for (int s = 20; s <= 22; ++s)
+            m_bank->record(wrongName(s), {home::codeText(s)});
+        const QStringList names{"288891", "288892", wrongName(20), wrongName(21), wrongName(22), wrongName(23)};
+        QList<QStringList> before;
+        for (const QString& name : names)
+            before << m_bank->recordLines(name);
+
+        FrmFengmian& form = homeForm();
+        form.show();
+        clickOn(form.ClickBotn[5]);
+        clickOn(form.ClickBotn[deletion ? 31 : 30]);
+        QVERIFY(AsNobody::openProgramFolder(m_bank->path()));
+        QVERIFY(AsNobody::lockOneRecord(m_bank->path(), "288891"));
+        {
+            const AsNobody nobody;
+            shell::QlMsgBox::setNextAnswer(1);
+            clickOn(deletion ? static_cast<const QWidget*>(form.LblShiJuanDel[20]) : form.ClickBotn[21]);
+        }
+        for (int k = 0; k < names.size(); ++k)
+            QVERIFY2(m_bank->recordLines(names[k]) == before[k], qPrintable(names[k]));
         QCOMPARE(m_opened, QList<bool>{});
     }
 

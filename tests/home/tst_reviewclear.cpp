@@ -134,6 +134,25 @@ private slots:
         QCOMPARE(m_fixture->opened, QList<bool>{});
     }
 
+    // A clear that cannot be written (its journal's name taken by a folder) changes neither the
+    // records nor the counts: the page does not show a list as cleared that is still there.
+    void clearNotWritten_data() { bothPages(); }
+    void clearNotWritten() {
+        QFETCH(Page, page);
+        m_fixture->bank().record(page.codesFile(), {"010102030305"});
+        m_fixture->bank().record(page.stateFile(), {"TFT"});
+        QVERIFY(QDir().mkpath(m_fixture->bank().path() + "/ksdata/" + page.codesFile() + ".pair"));
+        FrmFengmian& form = m_fixture->openPage(page);
+        ReviewPageFixture::tick(form, page, {1});
+        shell::QlMsgBox::setNextAnswer(1);
+        clickOn(form.ClickBotn[page.clearButton()]);
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(m_fixture->bank().recordLines(page.codesFile()), QStringList{"010102030305"});
+        QCOMPARE(m_fixture->bank().recordLines(page.stateFile()), QStringList{"TFT"});
+        QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("1"));
+        QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("2"));
+    }
+
     // After a return from the practice the page opens with fresh counts and the filter as built.
     void returnFromPractice() {
         FrmFengmian& form = m_fixture->openPage(Page{true});

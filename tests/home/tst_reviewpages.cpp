@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "ReviewPageFixture.h"
 
 using namespace engine;
@@ -189,6 +190,42 @@ private slots:
             QCOMPARE(bank.recordLines(page.stateFile()), QStringList{"T"});
         }
         QVERIFY(!QFile::exists(journal));
+    }
+
+    // A journal that cannot be carried out (the records folder cannot be written) is read as the
+    // pair it holds: the codes file is the new one already, its flags still the old ones.
+    void journalInUnwritableFolder_data() {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("use");
+        for (const Page page : {Page{true}, Page{false}}) {
+            for (const char* use : {"counts", "start"})
+                QTest::addRow("%s: %s", page.flagged ? "flagged" : "wrong", use) << page << QString::fromLatin1(use);
+        }
+    }
+    void journalInUnwritableFolder() {
+        QFETCH(Page, page);
+        QFETCH(QString, use);
+        HomeBank& bank = m_fixture->bank();
+        const QString journal = bank.path() + "/ksdata/" + page.codesFile() + ".pair";
+        bank.record(page.codesFile(), {"010101020103"});
+        bank.record(page.stateFile(), {"T"});
+        QVERIFY(platform::TextFile::writeWhole(journal, {"010101020103", "FTF"}));
+        QVERIFY(AsNobody::openProgramFolder(bank.path()));
+        QVERIFY(AsNobody::setMode(bank.path() + "/ksdata", 0555));
+        const AsNobody nobody;
+        FrmFengmian& form = m_fixture->openPage(page);
+        if (use == u"counts") {
+            QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("2"));
+            QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
+        } else {
+            shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
+            clickOn(form.ClickBotn[page.startButton()]);
+            QCOMPARE(m_fixture->opened, QList<bool>{false});
+            QCOMPARE(gQuestionCount, 2);
+            QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
+            QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
+        }
+        QVERIFY(QFile::exists(journal));
     }
 
 private:
