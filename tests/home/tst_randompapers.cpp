@@ -219,13 +219,7 @@ private slots:
         QFETCH(QStringList, papers);
         QFETCH(QList<int>, historySlots);
         QFETCH(QList<int>, wrongSlots);
-        QStringList history;
-        for (int s = 0; s < 30; ++s)
-            history << QStringLiteral("time %1").arg(s) << QString::number(s) << "E";
-        m_bank->record("288891", {paper(1), paper(2), paper(3)});
-        m_bank->record("288892", history);
-        for (int s = 20; s <= 22; ++s)
-            m_bank->record(wrongName(s), {home::codeText(s)});
+        threePapersWithRecords();
 
         FrmFengmian& form = openRandomPapers();
         form.ClickBotn_Click(34); // a help topic, which the rebuild sets back
@@ -262,13 +256,7 @@ private slots:
     }
     void paperListNotWritten() {
         QFETCH(bool, deletion);
-        QStringList history;
-        for (int s = 0; s < 30; ++s)
-            history << QStringLiteral("time %1").arg(s) << QString::number(s) << "E";
-        m_bank->record("288891", {paper(1), paper(2), paper(3)});
-        m_bank->record("288892", history);
-        for (int s = 20; s <= 22; ++s)
-            m_bank->record(wrongName(s), {home::codeText(s)});
+        threePapersWithRecords();
         const QStringList names{"288891", "288892", wrongName(20), wrongName(21), wrongName(22), wrongName(23)};
         QList<QStringList> before;
         for (const QString& name : names)
@@ -342,6 +330,18 @@ private slots:
     }
 
 private:
+    // Three random papers in slots 20 to 22, each with its wrong list, and a history entry in
+    // every slot that tells it apart.
+    void threePapersWithRecords() {
+        QStringList history;
+        for (int s = 0; s < 30; ++s)
+            history << QStringLiteral("time %1").arg(s) << QString::number(s) << "E";
+        m_bank->record("288891", {paper(1), paper(2), paper(3)});
+        m_bank->record("288892", history);
+        for (int s = 20; s <= 22; ++s)
+            m_bank->record(wrongName(s), {home::codeText(s)});
+    }
+
     FrmFengmian& openRandomPapers() {
         FrmFengmian& form = homeForm();
         form.show();
