@@ -330,6 +330,8 @@ void TestScoreReport::randomPaperSlotKept_data() {
 // were, so the whole-examination review still plays the examination's questions.
 void TestScoreReport::randomPaperSlotKept() {
     QFETCH(QString, locked);
+    if (!AsNobody::canGiveAway())
+        QSKIP("locking one file of a writable folder gives the others to another user, which needs root");
     m_run->startRandomPaper();
     m_run->login();
     QCOMPARE(engine::gSessionKind, session::kKindRandomPaper);

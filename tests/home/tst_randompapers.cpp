@@ -256,6 +256,8 @@ private slots:
     }
     void paperListNotWritten() {
         QFETCH(bool, deletion);
+        if (!AsNobody::canGiveAway())
+            QSKIP("locking one record of a writable folder gives the others to another user, which needs root");
         threePapersWithRecords();
         const QStringList names{"288891", "288892", wrongName(20), wrongName(21), wrongName(22), wrongName(23)};
         QList<QStringList> before;

@@ -212,6 +212,7 @@ private slots:
         QVERIFY(platform::TextFile::writeWhole(journal, {"010101020103", "FTF"}));
         QVERIFY(AsNobody::openProgramFolder(bank.path()));
         QVERIFY(AsNobody::setMode(bank.path() + "/ksdata", 0555));
+        const auto reopen = qScopeGuard([&bank] { AsNobody::setMode(bank.path() + "/ksdata", 0755); }); // to be removed
         const AsNobody nobody;
         FrmFengmian& form = m_fixture->openPage(page);
         if (use == u"counts") {

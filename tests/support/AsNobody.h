@@ -9,18 +9,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The tests run as root, whom permissions do not stop. AsNobody runs the handlers of its scope with
-// the file-system identity of "nobody" (this thread only, set back at the end of the scope), so that
-// a folder's or a file's permissions stop their writes as they stop a candidate's own account.
+// Permissions do not stop root. Run as root, AsNobody runs the handlers of its scope with the
+// file-system identity of "nobody" (this thread only, set back at the end of the scope), so that a
+// folder's or a file's permissions stop their writes as they stop a candidate's own account. Run as
+// an ordinary user, the permissions already stop the test itself, and AsNobody changes nothing.
 class AsNobody {
 public:
     static constexpr uid_t kNobody = 65534;
 
-    AsNobody() {
+    // Whether files can be given to another user (lockOneRecord and the like): only root can.
+    static bool canGiveAway() { return ::geteuid() == 0; }
+
+    AsNobody() : m_switched(canGiveAway()) {
+        if (!m_switched)
+            return;
         ::setfsgid(kNobody);
         ::setfsuid(kNobody);
     }
     ~AsNobody() {
+        if (!m_switched)
+            return;
         ::setfsuid(0);
         ::setfsgid(0);
     }
@@ -38,6 +46,7 @@ public:
 
     // The records folder shared as a sticky folder (as /tmp is) in which every record but `locked`
     // belongs to nobody: nobody can replace each of them, but neither replace nor remove that one.
+    // Needs canGiveAway().
     static bool lockOneRecord(const QString& root, const QString& locked) {
         const QString records = root + QStringLiteral("/ksdata");
         if (!setMode(records, 01777))
@@ -51,4 +60,7 @@ public:
         }
         return true;
     }
+
+private:
+    bool m_switched;
 };
