@@ -259,10 +259,15 @@ void TestScoreReport::noWrongReview() {
     QCOMPARE(engine::gSessionKind, 0);
 }
 
-void TestScoreReport::wrongReviewRefused_data() {
-    QTest::addColumn<QString>("blocked"); // the work slot's file made impossible to replace
+// A row for each of the work slot's two files, named in `column`.
+static void workSlotFileRows(const char* column) {
+    QTest::addColumn<QString>(column);
     QTest::newRow("the steps file") << "288819";
     QTest::newRow("the index file") << "288869";
+}
+
+void TestScoreReport::wrongReviewRefused_data() {
+    workSlotFileRows("blocked"); // the work slot's file made impossible to replace
 }
 
 // A work slot that cannot be written whole starts no review: the failure is reported, the report
@@ -320,9 +325,7 @@ void TestScoreReport::wrongReviewRefused() {
 }
 
 void TestScoreReport::randomPaperSlotKept_data() {
-    QTest::addColumn<QString>("locked"); // the work slot's file that cannot be replaced
-    QTest::newRow("the steps file") << "288819";
-    QTest::newRow("the index file") << "288869";
+    workSlotFileRows("locked"); // the work slot's file that cannot be replaced
 }
 
 // A random paper's examination plays from the work slot that its wrong-question review is built

@@ -145,91 +145,94 @@ private slots:
     // A writer killed between the two files of a pair left the new codes, the old review flags and
     // its journal of the new pair. Each reader on the page carries the journal out first: the counts,
     // the start and the clear all work on the new pair, and the journal goes.
-    void killedWriterJournal_data() {
-        QTest::addColumn<Page>("page");
-        QTest::addColumn<QString>("use");
-        for (const Page page : {Page{true}, Page{false}}) {
-            for (const char* use : {"counts", "start", "clear"})
-                QTest::addRow("%s: %s", page.flagged ? "flagged" : "wrong", use) << page << QString::fromLatin1(use);
-        }
-    }
+    void killedWriterJournal_data() { pageRows({"counts", "start", "clear"}); }
     void killedWriterJournal() {
         QFETCH(Page, page);
         QFETCH(QString, use);
         HomeBank& bank = m_fixture->bank();
-        const QString journal = bank.path() + "/ksdata/" + page.codesFile() + ".pair";
-        auto killedWriter = [&] {
-            bank.record(page.codesFile(), {"010101020103"});
-            bank.record(page.stateFile(), {"T"});
-            QVERIFY(platform::TextFile::writeWhole(journal, {"010101020103", "FTF"}));
-        };
         // The old pair, then the page open before the writer ran, for the buttons.
         bank.record(page.codesFile(), {"0101"});
         bank.record(page.stateFile(), {"T"});
         if (use == u"counts")
-            killedWriter();
+            leaveKilledWriter(page);
         FrmFengmian& form = m_fixture->openPage(page);
-        if (use == u"counts") {
-            QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("2"));
-            QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
-        }
+        if (use == u"counts")
+            checkNewPairCounted(form, page);
         if (use == u"start") {
-            killedWriter();
-            shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
-            clickOn(form.ClickBotn[page.startButton()]);
-            QCOMPARE(m_fixture->opened, QList<bool>{false});
-            QCOMPARE(gQuestionCount, 2);
-            QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
-            QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
+            leaveKilledWriter(page);
+            startNewPair(form, page);
         }
         if (use == u"clear") {
-            killedWriter();
+            leaveKilledWriter(page);
             shell::QlMsgBox::setNextAnswer(1);
             clickOn(form.ClickBotn[page.clearButton()]);
             QCOMPARE(bank.recordLines(page.codesFile()), QStringList{"0102"});
             QCOMPARE(bank.recordLines(page.stateFile()), QStringList{"T"});
         }
-        QVERIFY(!QFile::exists(journal));
+        QVERIFY(!QFile::exists(journalOf(page)));
     }
 
     // A journal that cannot be carried out (the records folder cannot be written) is read as the
     // pair it holds: the codes file is the new one already, its flags still the old ones.
-    void journalInUnwritableFolder_data() {
-        QTest::addColumn<Page>("page");
-        QTest::addColumn<QString>("use");
-        for (const Page page : {Page{true}, Page{false}}) {
-            for (const char* use : {"counts", "start"})
-                QTest::addRow("%s: %s", page.flagged ? "flagged" : "wrong", use) << page << QString::fromLatin1(use);
-        }
-    }
+    void journalInUnwritableFolder_data() { pageRows({"counts", "start"}); }
     void journalInUnwritableFolder() {
         QFETCH(Page, page);
         QFETCH(QString, use);
         HomeBank& bank = m_fixture->bank();
-        const QString journal = bank.path() + "/ksdata/" + page.codesFile() + ".pair";
-        bank.record(page.codesFile(), {"010101020103"});
-        bank.record(page.stateFile(), {"T"});
-        QVERIFY(platform::TextFile::writeWhole(journal, {"010101020103", "FTF"}));
+        leaveKilledWriter(page);
         QVERIFY(AsNobody::openProgramFolder(bank.path()));
         QVERIFY(AsNobody::setMode(bank.path() + "/ksdata", 0555));
-        const auto reopen = qScopeGuard([&bank] { AsNobody::setMode(bank.path() + "/ksdata", 0755); }); // to be removed
+        // Opened again afterwards, so that the test's folder can be removed.
+        const auto reopen = qScopeGuard([&bank] { AsNobody::setMode(bank.path() + "/ksdata", 0755); });
         const AsNobody nobody;
         FrmFengmian& form = m_fixture->openPage(page);
-        if (use == u"counts") {
-            QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("2"));
-            QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
-        } else {
-            shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
-            clickOn(form.ClickBotn[page.startButton()]);
-            QCOMPARE(m_fixture->opened, QList<bool>{false});
-            QCOMPARE(gQuestionCount, 2);
-            QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
-            QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
-        }
-        QVERIFY(QFile::exists(journal));
+        if (use == u"counts")
+            checkNewPairCounted(form, page);
+        else
+            startNewPair(form, page);
+        QVERIFY(QFile::exists(journalOf(page)));
     }
 
 private:
+    // A row for each page and each use of the records on it.
+    static void pageRows(std::initializer_list<const char*> uses) {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("use");
+        for (const Page page : {Page{true}, Page{false}}) {
+            for (const char* use : uses)
+                QTest::addRow("%s: %s", page.flagged ? "flagged" : "wrong", use) << page << QString::fromLatin1(use);
+        }
+    }
+
+    QString journalOf(const Page& page) const {
+        return m_fixture->bank().path() + "/ksdata/" + page.codesFile() + ".pair";
+    }
+
+    // What a writer killed between the two files of a pair leaves: the new codes (0101 0102 0103),
+    // the old flags and the journal of the new pair (F T F).
+    void leaveKilledWriter(const Page& page) {
+        HomeBank& bank = m_fixture->bank();
+        bank.record(page.codesFile(), {"010101020103"});
+        bank.record(page.stateFile(), {"T"});
+        QVERIFY(platform::TextFile::writeWhole(journalOf(page), {"010101020103", "FTF"}));
+    }
+
+    // The page counts the new pair: two questions not reviewed, one reviewed.
+    static void checkNewPairCounted(FrmFengmian& form, const Page& page) {
+        QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("2"));
+        QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
+    }
+
+    // The page's start plays the new pair's questions not reviewed.
+    void startNewPair(FrmFengmian& form, const Page& page) {
+        shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
+        clickOn(form.ClickBotn[page.startButton()]);
+        QCOMPARE(m_fixture->opened, QList<bool>{false});
+        QCOMPARE(gQuestionCount, 2);
+        QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
+        QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
+    }
+
     std::unique_ptr<ReviewPageFixture> m_fixture;
 };
 
