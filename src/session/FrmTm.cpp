@@ -9,6 +9,7 @@
 #include "engine/InputMethod.h"
 #include "engine/Neighbours.h"
 #include "engine/Session.h"
+#include "forms/Dispatch.h"
 #include "forms/Frame.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -22,6 +23,8 @@
 #include "shell/UiPicture.h"
 
 #include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace session {
 
@@ -105,6 +108,7 @@ void FrmTm::createControls() {
     TimeKS = timer(QStringLiteral("TimeKS"), 60000, true);
     TimerREDO = timer(QStringLiteral("TimerREDO"), 100, false);
     TimStartYS = timer(QStringLiteral("TimStartYS"), 100, false);
+    m_imeFocusBound = timer(QStringLiteral("ImeFocusBound"), 1000, false);
 
     FrmZhuYa = new forms::PictureBox(this, QStringLiteral("FrmZhuYa"));
     FrmZhuYa->setBorderStyle(0);
@@ -201,6 +205,17 @@ void FrmTm::wireHandlers() {
     mEng->onClick = [this] { mIme_Click(0); };
     for (int k = 1; k <= 10; ++k)
         mCn[std::size_t(k)]->onClick = [this, k] { mIme_Click(k); };
+    // Queued, so that the input context has followed the focus before the box switches it.
+    auto focusMoved = [this] {
+        forms::runHandler([this] {
+            if (m_imeFocusWait && forms::isLoaded<FrmMain>() &&
+                QGuiApplication::focusWindow() == forms::form<FrmMain>().windowHandle())
+                focusAnswerBoxForChoice();
+        });
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, focusMoved, Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, focusMoved, Qt::QueuedConnection);
+    m_imeFocusBound->onTimer = [this] { focusAnswerBoxForChoice(); };
 }
 
 void FrmTm::formLoad() {

@@ -157,9 +157,15 @@ private:
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
     void writeLearnedFlags();
+    // The answer box takes the focus after a choice in the input-method menu, once its window holds
+    // the input focus again.
+    void focusAnswerBoxForChoice();
 
     int m_layoutCount = 0;                       // the layouts listed in ImeLayouts
     std::array<bool, kMaxLayouts> m_described{}; // which of them have a description
+    // A menu choice waiting for the desktop's window to get the input focus back, and its bound.
+    bool m_imeFocusWait = false;
+    forms::Timer* m_imeFocusBound = nullptr;
     QString m_unsolvedList;
 };
 

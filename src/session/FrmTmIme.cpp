@@ -7,8 +7,12 @@
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
+#include "forms/Timer.h"
 #include "shell/FrmIME.h"
 #include "shell/Globals.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace session {
 
@@ -69,6 +73,28 @@ void FrmTm::mIme_Click(int entry) {
     if (!box->isVisible() || !box->isEnabled())
         return;
     desk.raiseWindows();
+    // The input method switches the input context that holds the input focus, and the closing menu
+    // (or the bar) still holds it until the window system hands it back to the desktop. The box
+    // takes the focus, and switches, once the desktop's window has it; should that never come, it
+    // does so after the bound all the same.
+    m_imeFocusWait = true;
+    if (QGuiApplication::focusWindow() == desk.windowHandle())
+        focusAnswerBoxForChoice();
+    else
+        m_imeFocusBound->setEnabled(true);
+}
+
+void FrmTm::focusAnswerBoxForChoice() {
+    if (!m_imeFocusWait)
+        return;
+    m_imeFocusWait = false;
+    m_imeFocusBound->setEnabled(false);
+    if (!forms::isLoaded<FrmMain>())
+        return;
+    FrmMain& desk = forms::form<FrmMain>();
+    forms::TextBox* box = desk.Text1;
+    if (!box->isVisible() || !box->isEnabled())
+        return;
     // The box keeps its focus while another window is used, so getting it back raises no GotFocus;
     // the choice then runs the box's focus handler itself, as the focus arriving would.
     if (desk.focusWidget() == box->editor())

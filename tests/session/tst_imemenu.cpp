@@ -11,6 +11,7 @@
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
+#include "forms/VirtualTime.h"
 #include "platform/TextFile.h"
 #include "session/FrmTm.h"
 #include "session/SessionState.h"
@@ -50,6 +51,7 @@ private slots:
     void optionOffOpensNoMenu();
     void menuOpensAboveTheLabel();
     void choiceWithoutAnswerBoxWaitsForOne();
+    void focusNeverBackSwitchesAfterABound();
     void dialogFromTheBar_data();
     void dialogFromTheBar();
 
@@ -87,6 +89,7 @@ void TestImeMenu::cleanup() {
     session::gImeLayout = 0;
     shell::gUseIme = false;
     m_system.reset();
+    forms::VirtualTime::setEnabled(false);
 }
 
 FrmTm& TestImeMenu::start(const QStringList& descriptions) {
@@ -126,19 +129,20 @@ void TestImeMenu::menuChoosesAndSwitches_data() {
     QTest::addColumn<QString>("pick");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("chosen"); // position of the chosen layout; -1 none (0)
+    QTest::addColumn<bool>("shown"); // the desktop stays shown, its answer box holding the focus
 
     const QStringList plainThenTwo{"", "拼音", "五笔"};
     const QStringList imeAroundPlain{"拼音", "", "五笔"};
     QTest::newRow("plain first: the second input method")
-        << plainThenTwo << "五笔" << QStringList{kEnglish, "拼音", "五笔"} << 2;
+        << plainThenTwo << "五笔" << QStringList{kEnglish, "拼音", "五笔"} << 2 << false;
     QTest::newRow("plain first: the plain layout")
-        << plainThenTwo << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 0;
+        << plainThenTwo << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 0 << false;
     QTest::newRow("input method, plain, input method: the first")
-        << imeAroundPlain << "拼音" << QStringList{kEnglish, "拼音", "五笔"} << 0;
+        << imeAroundPlain << "拼音" << QStringList{kEnglish, "拼音", "五笔"} << 0 << false;
     QTest::newRow("input method, plain, input method: the second")
-        << imeAroundPlain << "五笔" << QStringList{kEnglish, "拼音", "五笔"} << 2;
+        << imeAroundPlain << "五笔" << QStringList{kEnglish, "拼音", "五笔"} << 2 << false;
     QTest::newRow("input method, plain, input method: the plain layout")
-        << imeAroundPlain << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 1;
+        << imeAroundPlain << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 1 << false;
     QStringList many{""};
     QStringList shown{kEnglish};
     for (int i = 1; i <= 12; ++i) {
@@ -146,13 +150,17 @@ void TestImeMenu::menuChoosesAndSwitches_data() {
         if (i <= 10)
             shown.append(many.last());
     }
-    QTest::newRow("more than ten: the tenth") << many << "输入法10" << shown << 10;
+    QTest::newRow("more than ten: the tenth") << many << "输入法10" << shown << 10 << false;
     QTest::newRow("no input method: 中文1 is the second layout, none here")
-        << QStringList{""} << "中文1" << QStringList{kEnglish, "中文1"} << -1;
+        << QStringList{""} << "中文1" << QStringList{kEnglish, "中文1"} << -1 << false;
     QTest::newRow("no input method, two plain layouts: 中文1 is the second")
-        << QStringList{"", ""} << "中文1" << QStringList{kEnglish, "中文1"} << 1;
+        << QStringList{"", ""} << "中文1" << QStringList{kEnglish, "中文1"} << 1 << false;
     QTest::newRow("only input methods: the English entry is the first layout")
-        << QStringList{"拼音", "五笔"} << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 0;
+        << QStringList{"拼音", "五笔"} << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 0 << false;
+    QTest::newRow("box shown: an input method")
+        << plainThenTwo << "拼音" << QStringList{kEnglish, "拼音", "五笔"} << 1 << true;
+    QTest::newRow("box shown: the plain layout")
+        << imeAroundPlain << kEnglish << QStringList{kEnglish, "拼音", "五笔"} << 1 << true;
 }
 
 void TestImeMenu::menuChoosesAndSwitches() {
@@ -160,18 +168,25 @@ void TestImeMenu::menuChoosesAndSwitches() {
     QFETCH(QString, pick);
     QFETCH(QStringList, entries);
     QFETCH(int, chosen);
+    QFETCH(bool, shown);
 
     start(layouts);
     FrmMain& desk = m_fixture->desk();
-    desk.setVisible(false);
+    if (shown)
+        QCOMPARE(QApplication::focusWidget(), desk.Text1->editor());
+    else
+        desk.setVisible(false);
     const PopupSeen seen = choose(pick);
 
     QCOMPARE(seen.entries, entries);
     const quint32 expected = chosen < 0 ? 0 : handle(chosen);
     QCOMPARE(session::gImeLayout, expected);
     QVERIFY(desk.isVisible());
-    // The answer box takes the focus and switches to the choice at once.
+    // The answer box takes the focus and switches to the choice at once, while it holds the focus:
+    // a switch sent while the closing menu still held it would switch the menu instead.
     QCOMPARE(m_system->activated, expected ? QList<quint32>{expected} : QList<quint32>{});
+    for (const QPointer<QObject>& focus : m_system->focusAtActivation)
+        QCOMPARE(focus.data(), static_cast<QObject*>(desk.Text1->editor()));
 }
 
 void TestImeMenu::optionOffOpensNoMenu() {
@@ -207,6 +222,25 @@ void TestImeMenu::choiceWithoutAnswerBoxWaitsForOne() {
     QVERIFY(m_system->activated.isEmpty());
 
     focusAnswerBoxAgain();
+    QCOMPARE(m_system->activated, QList<quint32>{handle(1)});
+}
+
+// A window system that never hands the input focus back to the desktop holds the switch only for a
+// while: the box then switches all the same.
+void TestImeMenu::focusNeverBackSwitchesAfterABound() {
+    forms::VirtualTime::setEnabled(true);
+    FrmTm& bar = start({"", "拼音"});
+    FrmMain& desk = m_fixture->desk();
+    desk.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus);
+    bar.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&bar));
+
+    choose(QStringLiteral("拼音"));
+    QCOMPARE(session::gImeLayout, handle(1));
+    QVERIFY(m_system->activated.isEmpty());
+    forms::VirtualTime::advance(999);
+    QVERIFY(m_system->activated.isEmpty());
+    forms::VirtualTime::advance(1);
     QCOMPARE(m_system->activated, QList<quint32>{handle(1)});
 }
 

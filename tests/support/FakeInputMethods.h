@@ -2,10 +2,15 @@
 
 #include "platform/InputMethods.h"
 
+#include <QGuiApplication>
+#include <QPointer>
+
 namespace testsupport {
 
 // Stands in for the system's input methods while it lives: lists `layouts` and records every
-// activation, 0 included.
+// activation, 0 included, with the object that held the input focus when it was asked for (an input
+// method switches the input context that has the focus, so a switch sent while another window holds
+// it does not reach the box).
 class FakeInputMethods : public platform::InputMethods {
 public:
     FakeInputMethods() { platform::setInputMethods(this); }
@@ -21,11 +26,15 @@ public:
     }
 
     QList<platform::KeyboardLayout> layouts() override { return layoutList; }
-    void activate(quint32 handle) override { activated.append(handle); }
+    void activate(quint32 handle) override {
+        activated.append(handle);
+        focusAtActivation.append(QGuiApplication::focusObject());
+    }
 
     static constexpr quint32 kFirstHandle = 0x0804;
     QList<platform::KeyboardLayout> layoutList;
     QList<quint32> activated;
+    QList<QPointer<QObject>> focusAtActivation;
 };
 
 } // namespace testsupport
