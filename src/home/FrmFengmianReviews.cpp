@@ -293,11 +293,13 @@ void FrmFengmian::clearReview(int Index) {
         kept.codes = platform::trimSpaces(groups.notReviewed);
         kept.flags = QString(kept.codes.size() / QuestionRecords::kCodeWidth, u'F');
     }
-    // The counts say what the records hold: a clear that could not be written leaves them as they were.
-    if (!QuestionRecords::writePair(twin.list, kept)) {
+    // The counts say what the next reader will read: a clear that changed nothing leaves them as
+    // they were; one whose flags file could not follow its codes is read as cleared from its journal.
+    const QuestionRecords::PairWrite written = QuestionRecords::replacePair(twin.list, kept);
+    if (written != QuestionRecords::PairWrite::Written)
         raiseError(QStringLiteral("clickbotn"), kErrPathAccess);
+    if (written == QuestionRecords::PairWrite::Unchanged)
         return;
-    }
     if (filter != kReviewed)
         (this->*twin.notReviewedCount)->setCaption(QStringLiteral("0"));
     if (filter != kNotReviewed)

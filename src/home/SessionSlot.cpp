@@ -133,6 +133,12 @@ bool InitShiTi(const QString& btShuJu, int nBTTS) {
         engine::gQuestionCodes.set(copied, codeText(code));
     }
     engine::gQuestionCount = copied;
+    // A list that brings no question (none listed, or none of its units' files readable: the bank
+    // folder cleaned while the score report is open) starts nothing, so the slot keeps the session
+    // it holds: a random paper's examination plays from the work slot, and its report's whole
+    // review still needs those files.
+    if (copied == 0)
+        return false;
 
     // The two files are one slot: the steps of one session under the index of another would play
     // other questions' steps (the score report's review plays its examination from a slot that a

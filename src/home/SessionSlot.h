@@ -47,6 +47,7 @@ QString codeText(int code);
 // reported with the tag "initshiti" and the build goes on. Returns false when a slot file could not
 // be written whole: the slot may then hold another session's files, so no session may start on it.
 // The notice below is then shown too: nothing else the candidate sees would say why no session starts.
+// A list that brings no question writes nothing and returns false as well, without the notice.
 bool InitShiTi(const QString& btShuJu, int nBTTS);
 inline const QString kUnwritableSlotTitle = QStringLiteral("无法开始");
 inline const QString kUnwritableSlotPrompt =

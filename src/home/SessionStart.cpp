@@ -11,6 +11,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Globals.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace home {
@@ -64,17 +65,16 @@ bool prepareSession() {
     session::gBarMayUnload = false;
     buildFirstLineTable(*index);
 
+    // Read as the page that started the session read its list: a journal that cannot be carried
+    // out (a records folder that cannot be written) holds the flagged list, not the file beside it.
     using session::QuestionRecords;
-    QuestionRecords::completePair(QuestionRecords::List::Flagged);
-    const auto flaggedLine =
-        platform::TextFile::readLine(QuestionRecords::recordPath(QuestionRecords::kFlaggedCodes), 1);
-    if (!flaggedLine) {
+    const QString flagged = QuestionRecords::readLine(QuestionRecords::kFlaggedCodes);
+    if (flagged.isEmpty() && !QFile::exists(QuestionRecords::recordPath(QuestionRecords::kFlaggedCodes))) {
         shell::raiseError(kTag, shell::kErrFileNotFound);
         return true;
     }
     // Whole four-character codes only, so a code never matches the end of one flagged code joined
     // to the start of the next; a code flagged twice still adds the bit once.
-    const QString flagged = platform::trimSpaces(*flaggedLine);
     QSet<QString> codes;
     for (qsizetype i = 0; i + 4 <= flagged.size(); i += 4)
         codes.insert(flagged.mid(i, 4));

@@ -102,21 +102,25 @@ QuestionRecords::Pair QuestionRecords::readPair(List list) {
     return pair;
 }
 
-bool QuestionRecords::writePair(List list, const Pair& pair) {
+QuestionRecords::PairWrite QuestionRecords::replacePair(List list, const Pair& pair) {
     completePair(list);
     const QString flags = fitted(pair.flags, codeCount(pair.codes));
     const QString journal = journalPath(list);
     if (!platform::TextFile::writeRecord(journal, {pair.codes, flags}))
-        return false;
+        return PairWrite::Unchanged;
     if (!writeLine(codesName(list), pair.codes)) {
         // Nothing of the pair changed: both files keep their content, as a failed write promises.
         QFile::remove(journal);
-        return false;
+        return PairWrite::Unchanged;
     }
     if (!writeLine(stateName(list), flags))
-        return false; // the codes are new already: the journal stays, and the next reader completes the pair
+        return PairWrite::CompletedByNextReader; // the codes are new already: the journal stays
     QFile::remove(journal);
-    return true;
+    return PairWrite::Written;
+}
+
+bool QuestionRecords::writePair(List list, const Pair& pair) {
+    return replacePair(list, pair) == PairWrite::Written;
 }
 
 QString QuestionRecords::codeOf(int q) {

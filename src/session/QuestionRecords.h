@@ -53,6 +53,13 @@ public:
     // reader (the writer was killed in between) is carried out first, so the pair always reads back
     // as the old one or the new one.
     static Pair readPair(List list);
+    // What a pair's write came to. Written: both files hold the new pair. CompletedByNextReader:
+    // the codes file is new but the flags file could not follow; the journal stays, so every
+    // reader reads the new pair and the next one that can write completes it. Unchanged: the old
+    // pair stands.
+    enum class PairWrite { Written, CompletedByNextReader, Unchanged };
+    static PairWrite replacePair(List list, const Pair& pair);
+    // True when both files hold the new pair.
     static bool writePair(List list, const Pair& pair);
     static void completePair(List list);
 

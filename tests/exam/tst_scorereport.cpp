@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <optional>
+
 using exam::FrmChengji;
 using session::FrmTm;
 using session::QuestionRecords;
@@ -326,14 +328,17 @@ void TestScoreReport::wrongReviewRefused() {
 
 void TestScoreReport::randomPaperSlotKept_data() {
     workSlotFileRows("locked"); // the work slot's file that cannot be replaced
+    // Nothing locked: the bank folder cleaned while the report is open.
+    QTest::newRow("no unit file of a wrong question") << "";
 }
 
 // A random paper's examination plays from the work slot that its wrong-question review is built
-// in: a review refused because one of the slot's two files cannot be replaced leaves both as they
-// were, so the whole-examination review still plays the examination's questions.
+// in: a review refused because one of the slot's two files cannot be replaced, or because none of
+// its questions can be read any more, leaves both as they were, so the whole-examination review
+// still plays the examination's questions.
 void TestScoreReport::randomPaperSlotKept() {
     QFETCH(QString, locked);
-    if (!AsNobody::canGiveAway())
+    if (!locked.isEmpty() && !AsNobody::canGiveAway())
         QSKIP("locking one file of a writable folder gives the others to another user, which needs root");
     m_run->startRandomPaper();
     m_run->login();
@@ -352,28 +357,47 @@ void TestScoreReport::randomPaperSlotKept() {
     const QByteArray steps = bytes(stepsFile);
     const QByteArray index = bytes(indexFile);
 
-    // The bank folder shared as a sticky folder in which only the locked file is not nobody's.
     const QString bank = shell::gDataPath;
-    QVERIFY(AsNobody::setMode(m_run->folder.path(), 0755));
-    QVERIFY(AsNobody::setMode(bank, 01777));
-    for (const QString& path : {stepsFile, indexFile})
-        if (QFileInfo(path).fileName() != locked + ".mxy")
-            QVERIFY(::chown(QFile::encodeName(path).constData(), AsNobody::kNobody, AsNobody::kNobody) == 0);
-    const auto unlock = qScopeGuard([&] {
+    QStringList gone; // unit files moved aside, put back at the end
+    const auto restore = qScopeGuard([&] {
+        for (const QString& path : gone)
+            QFile::rename(path + QStringLiteral(".gone"), path);
+        if (locked.isEmpty())
+            return;
         AsNobody::setMode(bank, 0755);
         for (const QString& path : {stepsFile, indexFile})
             (void)::chown(QFile::encodeName(path).constData(), 0, 0);
     });
+    if (locked.isEmpty()) {
+        for (int q : {4, 9}) {
+            const int unit = QuestionRecords::codeOf(q).left(2).toInt();
+            const QString path = home::indexFilePath(home::kFirstUnitFile + unit);
+            if (!gone.contains(path) && QFile::rename(path, path + QStringLiteral(".gone")))
+                gone << path;
+        }
+        QVERIFY(!gone.isEmpty());
+    } else {
+        // The bank folder shared as a sticky folder in which only the locked file is not nobody's.
+        QVERIFY(AsNobody::setMode(m_run->folder.path(), 0755));
+        QVERIFY(AsNobody::setMode(bank, 01777));
+        for (const QString& path : {stepsFile, indexFile})
+            if (QFileInfo(path).fileName() != locked + ".mxy")
+                QVERIFY(::chown(QFile::encodeName(path).constData(), AsNobody::kNobody, AsNobody::kNobody) == 0);
+    }
     shell::QlMsgBox::clear();
     shell::QlMsgBox::setNextAnswer(0);
     FrmChengji& report = forms::form<FrmChengji>();
     {
-        const AsNobody nobody;
+        std::optional<AsNobody> nobody;
+        if (!locked.isEmpty())
+            nobody.emplace();
         ExamRun::click(report.Command3);
         ExamRun::advance(600);
     }
-    QCOMPARE(shell::QlMsgBox::shown().size(), 1);
-    QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+    // Only a slot that cannot be written has a notice to give.
+    QCOMPARE(shell::QlMsgBox::shown().size(), locked.isEmpty() ? 0 : 1);
+    if (!locked.isEmpty())
+        QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
     QVERIFY(report.isVisible());
     QVERIFY(bytes(stepsFile) == steps);
     QVERIFY(bytes(indexFile) == index);

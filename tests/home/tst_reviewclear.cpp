@@ -1,4 +1,6 @@
+#include "AsNobody.h"
 #include "ReviewPageFixture.h"
+#include "session/QuestionRecords.h"
 
 using namespace engine;
 using home::FrmFengmian;
@@ -151,6 +153,33 @@ private slots:
         QCOMPARE(m_fixture->bank().recordLines(page.stateFile()), QStringList{"TFT"});
         QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("1"));
         QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("2"));
+    }
+
+    // A clear whose codes file is replaced but whose flags file cannot be (that one record locked)
+    // is done all the same: its journal stays, and every reader reads the cleared pair from it. The
+    // counts show that pair, as after a clear written whole.
+    void clearHalfWritten_data() { bothPages(); }
+    void clearHalfWritten() {
+        QFETCH(Page, page);
+        if (!AsNobody::canGiveAway())
+            QSKIP("locking one record of a writable folder gives the others to another user, which needs root");
+        HomeBank& bank = m_fixture->bank();
+        bank.record(page.codesFile(), {"010102030305"});
+        bank.record(page.stateFile(), {"TFT"});
+        FrmFengmian& form = m_fixture->openPage(page);
+        QVERIFY(AsNobody::openProgramFolder(bank.path()));
+        QVERIFY(AsNobody::lockOneRecord(bank.path(), page.stateFile()));
+        {
+            const AsNobody nobody;
+            shell::QlMsgBox::setNextAnswer(1);
+            clickOn(form.ClickBotn[page.clearButton()]);
+        }
+        QCOMPARE(bank.recordLines(page.codesFile()), QStringList{"01010305"});
+        QCOMPARE(bank.recordLines(page.stateFile()), QStringList{"TFT"});
+        QVERIFY(QFile::exists(bank.path() + "/ksdata/" + page.codesFile() + ".pair"));
+        QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("0"));
+        QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("2"));
+        QCOMPARE(session::QuestionRecords::readLine(page.stateFile()), QStringLiteral("TT"));
     }
 
     // After a return from the practice the page opens with fresh counts and the filter as built.

@@ -173,13 +173,14 @@ private slots:
     }
 
     // A journal that cannot be carried out (the records folder cannot be written) is read as the
-    // pair it holds: the codes file is the new one already, its flags still the old ones.
-    void journalInUnwritableFolder_data() { pageRows({"counts", "start"}); }
+    // pair it holds, by the page and by the session's start alike: the codes file is the new one
+    // already, its flags still the old ones, or (a writer killed before the codes) both still old.
+    void journalInUnwritableFolder_data() { pageRows({"counts", "start", "start, codes still old"}); }
     void journalInUnwritableFolder() {
         QFETCH(Page, page);
         QFETCH(QString, use);
         HomeBank& bank = m_fixture->bank();
-        leaveKilledWriter(page);
+        leaveKilledWriter(page, use != u"start, codes still old");
         QVERIFY(AsNobody::openProgramFolder(bank.path()));
         QVERIFY(AsNobody::setMode(bank.path() + "/ksdata", 0555));
         // Opened again afterwards, so that the test's folder can be removed.
@@ -209,10 +210,11 @@ private:
     }
 
     // What a writer killed between the two files of a pair leaves: the new codes (0101 0102 0103),
-    // the old flags and the journal of the new pair (F T F).
-    void leaveKilledWriter(const Page& page) {
+    // the old flags and the journal of the new pair (F T F); killed before the codes, the old codes
+    // (0101) instead.
+    void leaveKilledWriter(const Page& page, bool newCodes = true) {
         HomeBank& bank = m_fixture->bank();
-        bank.record(page.codesFile(), {"010101020103"});
+        bank.record(page.codesFile(), {newCodes ? "010101020103" : "0101"});
         bank.record(page.stateFile(), {"T"});
         QVERIFY(platform::TextFile::writeWhole(journalOf(page), {"010101020103", "FTF"}));
     }
@@ -223,7 +225,7 @@ private:
         QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("1"));
     }
 
-    // The page's start plays the new pair's questions not reviewed.
+    // The page's start plays the new pair's questions not reviewed; the new flagged list flags both.
     void startNewPair(FrmFengmian& form, const Page& page) {
         shell::QlMsgBox::setNextAnswer(0); // a notice that would come up is closed
         clickOn(form.ClickBotn[page.startButton()]);
@@ -231,6 +233,8 @@ private:
         QCOMPARE(gQuestionCount, 2);
         QCOMPARE(gQuestionCodes.value(1), QStringLiteral("0101"));
         QCOMPARE(gQuestionCodes.value(2), QStringLiteral("0103"));
+        for (int q = 1; q <= 2; ++q)
+            QCOMPARE(gQuestionState.value(q) & kStateFlagged, page.flagged ? kStateFlagged : 0);
     }
 
     std::unique_ptr<ReviewPageFixture> m_fixture;

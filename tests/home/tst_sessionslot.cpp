@@ -50,7 +50,6 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("served"); // unit.question per slot question, in order
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("empty list") << "" << QStringList{} << QStringList{};
         QTest::newRow("one code") << "0102" << QStringList{"1.2"} << QStringList{"0102"};
         QTest::newRow("the two codes 0302 and 0301")
             << "03020301" << QStringList{"3.2", "3.1"} << QStringList{"0302", "0301"};
@@ -58,7 +57,6 @@ private slots:
             << "030201" << QStringList{"3.2", "0.1"} << QStringList{"0302", "0001"};
         QTest::newRow("10 characters: two codes")
             << "0302030101" << QStringList{"3.2", "3.1"} << QStringList{"0302", "0301"};
-        QTest::newRow("2 characters: no code") << "03" << QStringList{} << QStringList{};
         QTest::newRow("a code twice is two questions")
             << "01020102" << QStringList{"1.2", "1.2"} << QStringList{"0102", "0102"};
         QTest::newRow("question 00 is question 1") << "0300" << QStringList{"3.1"} << QStringList{"0300"};
@@ -72,10 +70,10 @@ private slots:
         QFETCH(QString, list);
         QFETCH(QStringList, served);
         QFETCH(QStringList, codes);
-        // Entries past the list keep what they held (for an empty list, all of them).
+        // Entries past the list keep what they held.
         gQuestionCodes.set(codes.size() + 1, QStringLiteral("after"));
 
-        home::InitShiTi(list, 4);
+        QVERIFY(home::InitShiTi(list, 4));
 
         QStringList index, steps;
         for (const Served& s : parse(served)) {
@@ -92,6 +90,24 @@ private slots:
         for (int k = 1; k <= codes.size(); ++k)
             QCOMPARE(gQuestionCodes.value(k), codes[k - 1]);
         QCOMPARE(gQuestionCodes.value(codes.size() + 1), QStringLiteral("after"));
+    }
+
+    // A list that brings no question fails and leaves the slot with the session it holds.
+    void noQuestion_data() {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("empty list") << "";
+        QTest::newRow("2 characters: no code") << "03";
+        QTest::newRow("no unit with files") << "05012501";
+    }
+    void noQuestion() {
+        QFETCH(QString, list);
+        QVERIFY(home::InitShiTi(QStringLiteral("0102"), 4));
+        const QByteArray index = m_bank->bankBytes("288854");
+        const QByteArray steps = m_bank->bankBytes("288804");
+        QVERIFY(!home::InitShiTi(list, 4));
+        QCOMPARE(gQuestionCount, 0);
+        QCOMPARE(m_bank->bankBytes("288854"), index);
+        QCOMPARE(m_bank->bankBytes("288804"), steps);
     }
 
     // A unit line longer than any real one reads as empty and is reported; the lines around it are
