@@ -156,7 +156,7 @@ private:
     void showPictureQuestion(const QString& line);
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
-    void writeLearnedFlags();
+    bool writeLearnedFlags();
 
     int m_layoutCount = 0;                       // the layouts listed in ImeLayouts
     std::array<bool, kMaxLayouts> m_described{}; // which of them have a description
