@@ -12,6 +12,7 @@
 #include "platform/System.h"
 #include "session/FrmTm.h"
 #include "session/SessionState.h"
+#include "session/UnsavedRecords.h"
 #include "shell/FrmPicture.h"
 #include "shell/Globals.h"
 
@@ -134,6 +135,8 @@ void handIn() {
         forms::form<engine::FrmMain>().unload();
     setTimeIsUp(false);
     forms::form<FrmChengji>().show();
+    // The report has written the examination's records as it loaded; a failure is told over it.
+    session::UnsavedRecords::tell();
 }
 
 } // namespace exam

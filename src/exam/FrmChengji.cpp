@@ -17,6 +17,7 @@
 #include "session/FrmTm.h"
 #include "session/QuestionRecords.h"
 #include "session/SessionState.h"
+#include "session/UnsavedRecords.h"
 #include "shell/Globals.h"
 #include "shell/ProductInfo.h"
 #include "shell/UiPicture.h"
@@ -94,7 +95,7 @@ void FrmChengji::formLoad() {
     shell::loadUiPicture(*Command2, QStringLiteral("l01037"));
     Label1->move(5010 * gScaleX, 5040 * gScaleY);
 
-    QuestionRecords::addFlagged();
+    session::UnsavedRecords::note(QuestionRecords::addFlagged());
 
     // Scored and recorded by the session's own questions and codes: a code skipped at the session
     // start (its unit files missing) was never played and is neither scored nor recorded.
@@ -107,8 +108,8 @@ void FrmChengji::formLoad() {
             unsolved += QuestionRecords::codeOf(q);
     }
     layOutGrid();
-    QuestionRecords::replacePaperWrong(engine::gPaperSlot, unsolved);
-    QuestionRecords::addWrong(unsolved);
+    session::UnsavedRecords::note(QuestionRecords::replacePaperWrong(engine::gPaperSlot, unsolved));
+    session::UnsavedRecords::note(QuestionRecords::addWrong(unsolved));
     // A paper without wrong questions has nothing to review.
     Command3->setEnabled(!unsolved.isEmpty());
 
@@ -156,7 +157,7 @@ void FrmChengji::recordHistory() {
     } else {
         history.setEntry(timeLine, platform::clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
-    history.write();
+    session::UnsavedRecords::note(history.write());
 }
 
 void FrmChengji::readTexts() {

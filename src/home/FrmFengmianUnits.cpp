@@ -3,6 +3,7 @@
 
 #include "FrmFengmian.h"
 
+#include "HomeFiles.h"
 #include "HomeGlobals.h"
 #include "LearnedFlags.h"
 #include "PaperList.h"
@@ -292,6 +293,12 @@ void FrmFengmian::startUnitPractice() {
         // A unit without questions would open an empty desktop; nothing starts.
         if (count <= 0)
             return;
+        // The practice plays from the unit's own files, so nothing is written before it starts;
+        // what it learns is written at its end, and would be lost where that cannot be done.
+        if (!recordsWritable()) {
+            QlMsgBox::tell(kUnwritableSlotTitle, kUnwritableRecordsPrompt);
+            return;
+        }
         gSessionMode = kModePractice;
         gQuestionNo = 1;
         gSessionKind = session::kKindUnitAll;

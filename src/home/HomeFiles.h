@@ -25,6 +25,14 @@ QString bankFile(const QString& name);
 // The record file `name`.mxy.
 QString recordFile(const QString& name);
 
+// Whether a record can be written in the records folder now: a record's temporary file can be made
+// there (the folder made again first when it is gone, as every record writer does).
+bool recordsWritable();
+// The notice of a start refused because its records could not be kept; its title is the one of
+// every refused start (kUnwritableSlotTitle).
+inline const QString kUnwritableRecordsPrompt =
+    QStringLiteral("\r\n\r\n记录文件夹不能写入，学习记录无法保存。\r\n请把本软件安装在可以写入的文件夹中。");
+
 // Line n (from 1) of a file; nullopt when the file cannot be read or is shorter.
 std::optional<QString> fileLine(const QString& path, int n);
 

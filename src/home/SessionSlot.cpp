@@ -155,7 +155,7 @@ bool InitShiTi(const QString& btShuJu, int nBTTS) {
     shell::raiseError(kTag, shell::kErrPathAccess);
     // The report's log lies in the program folder too, which cannot be written when the bank
     // folder cannot (a read-only installation): the candidate is told why nothing starts.
-    shell::QlMsgBox::ask(kUnwritableSlotTitle, kUnwritableSlotPrompt, shell::QlMsgBox::Icon::Notice);
+    shell::QlMsgBox::tell(kUnwritableSlotTitle, kUnwritableSlotPrompt);
     return false;
 }
 

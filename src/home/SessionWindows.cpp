@@ -5,6 +5,7 @@
 #include "forms/Form.h"
 #include "forms/Timer.h"
 #include "session/FrmTm.h"
+#include "session/UnsavedRecords.h"
 
 namespace home {
 
@@ -13,6 +14,7 @@ void showSessionWindows(bool) {
     // so they are handed to it before it is first shown.
     desktop::install();
     session::install();
+    session::UnsavedRecords::sessionStarts();
     // Touching the bar loads it with the first question; its timers show the question again once
     // the starting click has returned, and the button set of the session's mode.
     session::FrmTm& bar = forms::form<session::FrmTm>();

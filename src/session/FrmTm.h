@@ -156,7 +156,7 @@ private:
     void showPictureQuestion(const QString& line);
     void restoreDesktopPictures(int q);
     void setFlagButtons(int q);
-    void writeLearnedFlags();
+    bool writeLearnedFlags();
     // The answer box takes the focus after a choice in the input-method menu, once its window holds
     // the input focus again.
     void focusAnswerBoxForChoice();

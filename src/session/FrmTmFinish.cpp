@@ -6,6 +6,7 @@
 #include "FrmTmParts.h"
 #include "QuestionRecords.h"
 #include "SessionState.h"
+#include "UnsavedRecords.h"
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
 #include "forms/MsgBox.h"
@@ -19,7 +20,11 @@ namespace session {
 using namespace engine;
 using namespace frmtm;
 
-void FrmTm::writeLearnedFlags() {
+bool FrmTm::writeLearnedFlags() {
+    // Without the bank's unit count no row can be placed, and the file is left alone: nothing
+    // failed to be written.
+    if (gUnitCount <= 0)
+        return true;
     if (gSessionKind == kKindUnitAll) {
         QStringList rows = QuestionRecords::readLearned();
         QString row;
@@ -29,19 +34,20 @@ void FrmTm::writeLearnedFlags() {
             rows += QString();
         if (shell::gSetNo >= 0)
             rows[shell::gSetNo] = row;
-        QuestionRecords::writeLearned(rows, gUnitCount);
+        return QuestionRecords::writeLearned(rows, gUnitCount);
     } else if (gSessionKind == kKindUnitNotLearned) {
         QStringList rows = QuestionRecords::readLearned();
         while (rows.size() <= gPaperSlot)
             rows += QString();
         if (gPaperSlot < 0)
-            return;
+            return true;
         for (int i = 1; i <= gQuestionCount && i <= kMaxQuestions; ++i)
             if (QuestionRecords::isSolved(i))
                 rows[gPaperSlot] = QuestionRecords::markedAt(
                     rows[gPaperSlot], int(static_cast<long long>(platform::val(gQuestionCodes.value(i))) % 100));
-        QuestionRecords::writeLearned(rows, gUnitCount);
+        return QuestionRecords::writeLearned(rows, gUnitCount);
     }
+    return true;
 }
 
 void FrmTm::FinishPractice() {
@@ -56,22 +62,25 @@ void FrmTm::FinishPractice() {
 
     const int kind = gSessionKind;
     if (solved)
-        writeLearnedFlags();
+        UnsavedRecords::note(writeLearnedFlags());
     if (solved && (kind == kKindFlaggedAll || kind == kKindFlaggedNotReviewed))
-        QuestionRecords::markReviewed(QuestionRecords::List::Flagged);
+        UnsavedRecords::note(QuestionRecords::markReviewed(QuestionRecords::List::Flagged));
     if (solved && (kind == kKindWrongAll || kind == kKindWrongNotReviewed))
-        QuestionRecords::markReviewed(QuestionRecords::List::Wrong);
+        UnsavedRecords::note(QuestionRecords::markReviewed(QuestionRecords::List::Wrong));
     // A flagged-question session lists all its questions already.
     if (kind != kKindFlaggedAll && kind != kKindFlaggedNotReviewed && kind != kKindFlaggedReviewed)
-        QuestionRecords::addFlagged();
-    QuestionRecords::removeUnflagged();
+        UnsavedRecords::note(QuestionRecords::addFlagged());
+    UnsavedRecords::note(QuestionRecords::removeUnflagged());
     if (kind == kKindPaperWrong && solved) {
         const QString prompt =
             QStringLiteral("本次答对的题目要从“错题复习”中去掉吗？\r\n如果你认为掌握的还不太好，建议你"
                            "点“否”，把它们保留在错题记录中。");
         if (forms::msgBox(prompt, forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2) == forms::vbYes)
-            QuestionRecords::prunePaperWrong(gPaperSlot);
+            UnsavedRecords::note(QuestionRecords::prunePaperWrong(gPaperSlot));
     }
+    // Told while the session's windows still show, before the home form rebuilds its pages from
+    // records that did not change.
+    UnsavedRecords::tell();
 
     TimeKS->setEnabled(false);
     TimStartYS->setEnabled(false);

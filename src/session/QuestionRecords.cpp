@@ -161,7 +161,7 @@ bool QuestionRecords::isFlagged(int q) {
 // The rules below look codes up in sets, so their time grows with the length of the stored lists
 // and not with its product by the session's questions: a list can be as long as a file allows.
 
-void QuestionRecords::addFlagged() {
+bool QuestionRecords::addFlagged() {
     Pair pair = readPair(List::Flagged);
     QSet<QString> listed = codeSet(pair.codes);
     for (int q = 1; q <= gQuestionCount && q <= engine::kMaxQuestions; ++q) {
@@ -171,10 +171,10 @@ void QuestionRecords::addFlagged() {
             listed.insert(code);
         }
     }
-    writePair(List::Flagged, pair);
+    return writePair(List::Flagged, pair);
 }
 
-void QuestionRecords::removeUnflagged() {
+bool QuestionRecords::removeUnflagged() {
     Pair pair = readPair(List::Flagged);
     // Each session question no longer flagged takes the first listed entry of its code with it.
     QHash<QString, int> removals;
@@ -195,20 +195,20 @@ void QuestionRecords::removeUnflagged() {
         kept.codes += codes[k];
         kept.flags += pair.flags.at(k);
     }
-    writePair(List::Flagged, kept);
+    return writePair(List::Flagged, kept);
 }
 
-void QuestionRecords::markReviewed(List list) {
+bool QuestionRecords::markReviewed(List list) {
     Pair pair = readPair(list);
     const QSet<QString> solved = solvedCodes();
     const QStringList codes = codesOf(pair.codes);
     for (int k = 0; k < int(codes.size()); ++k)
         if (solved.contains(codes[k]))
             pair.flags[k] = u'T';
-    writeLine(stateName(list), pair.flags);
+    return writeLine(stateName(list), pair.flags);
 }
 
-void QuestionRecords::addWrong(const QStringList& codes) {
+bool QuestionRecords::addWrong(const QStringList& codes) {
     Pair pair = readPair(List::Wrong);
     QSet<QString> listed = codeSet(pair.codes);
     for (const QString& code : codes) {
@@ -217,21 +217,21 @@ void QuestionRecords::addWrong(const QStringList& codes) {
             listed.insert(code);
         }
     }
-    writePair(List::Wrong, pair);
+    return writePair(List::Wrong, pair);
 }
 
-void QuestionRecords::replacePaperWrong(int slot, const QStringList& codes) {
-    writeLine(paperWrongName(slot), codes.join(QString()));
+bool QuestionRecords::replacePaperWrong(int slot, const QStringList& codes) {
+    return writeLine(paperWrongName(slot), codes.join(QString()));
 }
 
-void QuestionRecords::prunePaperWrong(int slot) {
+bool QuestionRecords::prunePaperWrong(int slot) {
     const QString name = paperWrongName(slot);
     const QSet<QString> solved = solvedCodes();
     QString kept;
     for (const QString& code : codesOf(readLine(name)))
         if (!solved.contains(code))
             kept += code;
-    writeLine(name, kept);
+    return writeLine(name, kept);
 }
 
 QStringList QuestionRecords::readLearned() {

@@ -73,12 +73,13 @@ public:
     // a session question in a stored list by its code, never by its position: the session start
     // skips the codes of units whose files are missing, so session question k need not be code k
     // of the list it came from. A listed code that was not played keeps its place and its flag.
-    static void addFlagged();                                          // 1: flagged questions not listed yet
-    static void removeUnflagged();                                     // 2: listed questions no longer flagged
-    static void markReviewed(List list);                               // 3 and 4: kinds 9, 10, 12 and 13
-    static void addWrong(const QStringList& codes);                    // 5: unsolved exam questions
-    static void replacePaperWrong(int slot, const QStringList& codes); // 6
-    static void prunePaperWrong(int slot);                             // 7: kind 2, drops the solved ones
+    // Each returns false when its records could not be written (they then stay as they were).
+    static bool addFlagged();                                          // 1: flagged questions not listed yet
+    static bool removeUnflagged();                                     // 2: listed questions no longer flagged
+    static bool markReviewed(List list);                               // 3 and 4: kinds 9, 10, 12 and 13
+    static bool addWrong(const QStringList& codes);                    // 5: unsolved exam questions
+    static bool replacePaperWrong(int slot, const QStringList& codes); // 6
+    static bool prunePaperWrong(int slot);                             // 7: kind 2, drops the solved ones
 
     // The learned flags: rows of "T"/"F", one row per unit.
     static QStringList readLearned();

@@ -68,6 +68,11 @@ void FrmQLMSGBOX::formLoad() {
     centreOnScreen();
 }
 
+void FrmQLMSGBOX::keepConfirmOnly() {
+    LblClick[0]->hide();
+    LblClick[kConfirm]->setLeft((Width() - LblClick[kConfirm]->Width()) / 2);
+}
+
 void FrmQLMSGBOX::LblClick_Click(int index) {
     if (index == kConfirm)
         gMsgResult = 1;

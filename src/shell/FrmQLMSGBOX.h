@@ -25,6 +25,10 @@ class FrmQLMSGBOX : public forms::Form {
 public:
     FrmQLMSGBOX();
 
+    // A notice that only informs: the cancelling button goes and the confirming one takes the
+    // middle of the bottom row.
+    void keepConfirmOnly();
+
     qlvtButtonArray LblClick{QStringLiteral("LblClick")};
     forms::Image* ImgLogo1 = nullptr;
     forms::Label* lblMove = nullptr;

@@ -23,10 +23,8 @@ Seam& seam() {
     return instance;
 }
 
-} // namespace
-
-int QlMsgBox::ask(const QString& title, const QString& prompt, Icon icon) {
-    seam().shown.append({title, prompt, icon});
+int show(const QlMsgBox::Box& asked) {
+    seam().shown.append(asked);
     gMsgResult = 0;
     if (!seam().answers.empty()) {
         gMsgResult = seam().answers.front();
@@ -38,14 +36,27 @@ int QlMsgBox::ask(const QString& title, const QString& prompt, Icon icon) {
 
     FrmQLMSGBOX& box = forms::form<FrmQLMSGBOX>();
     QPointer<FrmQLMSGBOX> alive(&box);
-    box.LblTitle->setCaption(title);
-    loadUiPicture(*box.Image1, icon == Icon::Question ? QStringLiteral("l20071") : QStringLiteral("l20072"));
-    box.LblPrompt->setCaption(prompt);
+    box.LblTitle->setCaption(asked.title);
+    loadUiPicture(*box.Image1,
+                  asked.icon == QlMsgBox::Icon::Question ? QStringLiteral("l20071") : QStringLiteral("l20072"));
+    box.LblPrompt->setCaption(asked.prompt);
+    if (asked.oneButton)
+        box.keepConfirmOnly();
     box.showModal();
     // A box that was only hidden is closed too, so the next question starts from a new box.
     if (alive && forms::isLoaded<FrmQLMSGBOX>() && &forms::form<FrmQLMSGBOX>() == alive.data())
         alive->unload();
     return gMsgResult;
+}
+
+} // namespace
+
+int QlMsgBox::ask(const QString& title, const QString& prompt, Icon icon) {
+    return show({title, prompt, icon});
+}
+
+void QlMsgBox::tell(const QString& title, const QString& prompt) {
+    show({title, prompt, Icon::Notice, true});
 }
 
 void QlMsgBox::setNextAnswer(int answer) {

@@ -19,6 +19,9 @@ public:
     enum class Icon { Question, Notice }; // pictures "l20071" and "l20072"
 
     static int ask(const QString& title, const QString& prompt, Icon icon = Icon::Question);
+    // A notice that only informs: the notice picture and the confirming button alone, as a second
+    // button that did the same would ask for a choice that is none.
+    static void tell(const QString& title, const QString& prompt);
 
     // Test seam: a queued answer is given to the next box without showing it (gMsgResult is set to
     // it as the box would set it); every box, shown or answered, is recorded.
@@ -26,6 +29,7 @@ public:
         QString title;
         QString prompt;
         Icon icon = Icon::Question;
+        bool oneButton = false;
     };
     static void setNextAnswer(int answer);
     static QList<Box> shown();

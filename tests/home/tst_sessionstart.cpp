@@ -1,14 +1,19 @@
+#include "AsNobody.h"
 #include "FormsTestSupport.h"
 #include "HomeBank.h"
 #include "engine/Session.h"
 #include "forms/Timer.h"
 #include "home/FrmFengmian.h"
+#include "home/HomeFiles.h"
 #include "home/SessionSlot.h"
 #include "home/SessionStart.h"
 #include "session/SessionState.h"
 #include "shell/App.h"
+#include "shell/FrmQLMSGBOX.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace engine;
@@ -228,6 +233,47 @@ private slots:
         QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
         QCOMPARE(shell::QlMsgBox::shown()[0].prompt, home::kUnwritableSlotPrompt);
         QCOMPARE(shell::QlMsgBox::shown()[0].icon, shell::QlMsgBox::Icon::Notice);
+        QVERIFY(shell::QlMsgBox::shown()[0].oneButton);
+    }
+
+    // A records folder that cannot be written (a read-only installation, another user's program
+    // folder) would lose what a practice of all of a unit's questions learns: its start refuses as
+    // every other start there does, with the same notice, whose one button closes it.
+    void unwritableRecordsFolderThroughTheWindow() {
+        m_bank->usePictures();
+        HomeBank::productInfo();
+        FrmFengmian& form = homeForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.ClickBotn_Click(16);
+        clickOn(form.ClickBotn[51]);
+        QCOMPARE(form.SelectedUnit, 1);
+        QCOMPARE(form.StudyMode, 0); // 全部
+        const QStringList learned = m_bank->recordLines("288893");
+        QVERIFY(AsNobody::openProgramFolder(m_bank->path()));
+        QVERIFY(AsNobody::setMode(m_bank->path() + "/ksdata", 0555));
+        const auto reopen = qScopeGuard([this] { AsNobody::setMode(m_bank->path() + "/ksdata", 0755); });
+        bool confirmOnly = false;
+        testsupport::whenIdle([&confirmOnly] {
+            auto* box = qobject_cast<shell::FrmQLMSGBOX*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            confirmOnly = box->LblClick[1]->isVisible() && !box->LblClick[0]->isVisible();
+            clickOn(box->LblClick[1]);
+        });
+        {
+            const AsNobody nobody;
+            clickOn(form.ClickBotn[20]);
+        }
+        QCOMPARE(m_opened, QList<bool>{});
+        QVERIFY(form.isVisible());
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+        QCOMPARE(shell::QlMsgBox::shown()[0].prompt, home::kUnwritableRecordsPrompt);
+        QCOMPARE(shell::QlMsgBox::shown()[0].icon, shell::QlMsgBox::Icon::Notice);
+        QVERIFY(confirmOnly);
+        QVERIFY(!forms::isLoaded<shell::FrmQLMSGBOX>());
+        QCOMPARE(m_bank->recordLines("288893"), learned);
     }
 
     void notices_data() {
