@@ -120,7 +120,7 @@ QuestionRecords::PairWrite QuestionRecords::replacePair(List list, const Pair& p
 }
 
 bool QuestionRecords::writePair(List list, const Pair& pair) {
-    return replacePair(list, pair) == PairWrite::Written;
+    return replacePair(list, pair) != PairWrite::Unchanged;
 }
 
 QString QuestionRecords::codeOf(int q) {

@@ -59,7 +59,8 @@ public:
     // pair stands.
     enum class PairWrite { Written, CompletedByNextReader, Unchanged };
     static PairWrite replacePair(List list, const Pair& pair);
-    // True when both files hold the new pair.
+    // True when every reader now reads the new pair (written, or completed by the next reader);
+    // false when the old pair stands.
     static bool writePair(List list, const Pair& pair);
     static void completePair(List list);
 

@@ -188,6 +188,15 @@ void TestQuestionRecords::pairJournalIsCompleted() {
     QVERIFY(!QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0105"), QStringLiteral("F")}));
     QVERIFY(!QFile::exists(journal));
     QCOMPARE(QuestionRecords::readLine(QStringLiteral("288872")), QStringLiteral("T"));
+
+    // Codes replaced but flags that cannot follow: the journal stays, so every reader reads the new
+    // pair and the write counts as kept.
+    QVERIFY(QDir().rmdir(QuestionRecords::recordPath(QStringLiteral("288862"))));
+    QFile::remove(QuestionRecords::recordPath(QStringLiteral("288872")));
+    QVERIFY(QDir().mkpath(QuestionRecords::recordPath(QStringLiteral("288872"))));
+    QVERIFY(QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0107"), QStringLiteral("T")}));
+    QVERIFY(QFile::exists(journal));
+    QCOMPARE(QuestionRecords::readLine(QStringLiteral("288862")), QStringLiteral("0107"));
 }
 
 void TestQuestionRecords::learnedRows() {
