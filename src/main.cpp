@@ -4,12 +4,14 @@
 #include "forms/Form.h"
 #include "home/FrmFengmian.h"
 #include "platform/InputMethods.h"
+#include "platform/System.h"
 #include "shell/App.h"
 #include "shell/FrmStart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    platform::prepareProcess();
     QApplication app(argc, argv);
     forms::installFontSubstitutes();
     platform::chooseSystemInputMethods();

@@ -68,6 +68,20 @@ QString substituteFace(const QString& windowsName) {
     return {};
 }
 
+QList<MissingFace> missingFaces() {
+    static const std::array<MissingFace, 3> chosen{{
+        {kMing, QStringLiteral("fonts-arphic-uming")},
+        {kKai, QStringLiteral("fonts-arphic-ukai")},
+        {kSans, QStringLiteral("fonts-wqy-microhei")},
+    }};
+    const QStringList installed = QFontDatabase::families();
+    QList<MissingFace> missing;
+    for (const MissingFace& face : chosen)
+        if (!installed.contains(face.face, Qt::CaseInsensitive))
+            missing.append(face);
+    return missing;
+}
+
 QString installFontSubstitutes() {
     for (const Substitution& s : substitutions()) {
         const QString name = QString::fromUtf16(s.name);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 namespace forms {
@@ -25,6 +26,14 @@ QString installFontSubstitutes();
 // The installed face that installFontSubstitutes gives to a Windows font name (also before it is
 // called); empty when none of the name's faces is installed or the name is not a Windows font.
 QString substituteFace(const QString& windowsName);
+
+// A face that the substitutions are made for (the Ming, Kai and sans faces) but that fontconfig does
+// not offer, with the Debian package that brings it; the names then fall back as said above.
+struct MissingFace {
+    QString face;
+    QString package;
+};
+QList<MissingFace> missingFaces();
 
 // A font by Windows name and size in points. Sizes are points at 96 dots per inch: the font gets
 // the pixel size points * 96 / 72 (rounded half to even, at least 1), so the offscreen platform, a

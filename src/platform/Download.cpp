@@ -20,10 +20,11 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
 
 } // namespace
 
-Download::Download(const QUrl& url, const QString& target, int stallMs, QObject* parent)
-    : QObject(parent), m_url(url), m_file(std::make_unique<WholeFile>(target)), m_stallMs(stallMs) {
+Download::Download(const QUrl& url, const QString& target, DownloadLimits limits, QObject* parent)
+    : QObject(parent), m_url(url), m_file(std::make_unique<WholeFile>(target)), m_limits(limits) {
     m_stall.setSingleShot(true);
     connect(&m_stall, &QTimer::timeout, this, [this] { finish(false); });
+    connect(&m_window, &QTimer::timeout, this, &Download::endOfWindow);
     QNetworkAccessManager* manager = networkManager();
     // The end is reported from the event loop, never from inside the constructor.
     if (!isWebUrl(url) || target.isEmpty() || !manager || !m_file->open()) {
@@ -49,9 +50,10 @@ Download::Download(const QUrl& url, const QString& target, int stallMs, QObject*
             finish(false);
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &Download::takeAvailable);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(m_stallMs); });
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this] { m_stall.start(m_limits.stallMs); });
     connect(m_reply, &QNetworkReply::finished, this, &Download::onFinished);
-    m_stall.start(m_stallMs);
+    m_stall.start(m_limits.stallMs);
+    m_window.start(m_limits.lowSpeedWindowMs);
 }
 
 Download::~Download() {
@@ -71,7 +73,7 @@ void Download::abandon() {
 void Download::takeAvailable() {
     if (!m_reply || m_finished)
         return;
-    m_stall.start(m_stallMs);
+    m_stall.start(m_limits.stallMs);
     // One piece at a time: what the network layer holds is bounded by its read buffer, and what is
     // taken here by the piece size.
     while (m_reply->bytesAvailable() > 0) {
@@ -83,6 +85,16 @@ void Download::takeAvailable() {
         if (m_written && !m_file->write(piece))
             m_written = false;
     }
+}
+
+void Download::endOfWindow() {
+    // What the network layer holds unread has arrived as well.
+    const qint64 arrived = m_received + (m_reply ? m_reply->bytesAvailable() : 0);
+    if (arrived - m_receivedBeforeWindow < m_limits.lowSpeedBytes) {
+        finish(false);
+        return;
+    }
+    m_receivedBeforeWindow = arrived;
 }
 
 void Download::onFinished() {
@@ -101,6 +113,7 @@ void Download::finish(bool succeeded) {
     m_finished = true;
     m_succeeded = succeeded;
     m_stall.stop();
+    m_window.stop();
     if (!succeeded)
         m_file->cancel();
     if (m_reply) {
@@ -113,8 +126,8 @@ void Download::finish(bool succeeded) {
     emit finished(succeeded);
 }
 
-bool downloadFile(const QUrl& url, const QString& target, int stallMs) {
-    Download download(url, target, stallMs);
+bool downloadFile(const QUrl& url, const QString& target, DownloadLimits limits) {
+    Download download(url, target, limits);
     QEventLoop loop;
     QObject::connect(&download, &Download::finished, &loop, &QEventLoop::quit);
     // Returns at once when the application is ending; the download is then abandoned.

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <csignal>
 #include <memory>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -36,6 +37,10 @@ Launcher& launcher() {
 }
 
 } // namespace
+
+void prepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 QString programFolder() {
     if (!g_programFolder.isEmpty())

@@ -5,6 +5,12 @@
 
 namespace platform {
 
+// What the program sets for its own process before anything else runs. A write past a file-size
+// limit (ulimit -f, a container's limit) would end the process with SIGXFSZ before the writer could
+// see the error; with the signal ignored the write fails with EFBIG, as on a full disk, and the
+// record writers keep the old file and remove their temporary one.
+void prepareProcess();
+
 // The folder of the executable: the program folder that holds ver.txt, the bank and ksdata/.
 // Tests point it elsewhere.
 QString programFolder();

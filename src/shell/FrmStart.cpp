@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "Globals.h"
 #include "ProductInfo.h"
+#include "forms/Fonts.h"
 #include "forms/Label.h"
 #include "forms/MsgBox.h"
 #include "forms/Picture.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <iostream>
+
 namespace shell {
 
 namespace {
@@ -23,6 +26,16 @@ const QString kAlreadyRunning =
 // No piece of the warm-up starts closer than this to the tick, so the splash is not kept longer
 // than its 100 ms: what is left is done by the home form's load itself.
 constexpr int kWarmUpMarginMs = 15;
+
+// Without its faces every Chinese text shows boxes and nothing on the screen says why: whoever runs
+// the program reads it on standard error, and the run's log and the error report name it too.
+void reportMissingFaces() {
+    for (const forms::MissingFace& missing : forms::missingFaces()) {
+        const QString what = QStringLiteral("font %1 (Debian package %2)").arg(missing.face, missing.package);
+        std::cerr << "xpexam: missing " << what.toStdString() << ": Chinese text may show as boxes" << std::endl;
+        raiseError(kTag, kErrFileNotFound, errorDescription(kErrFileNotFound) + QStringLiteral(": ") + what);
+    }
+}
 } // namespace
 
 FrmStart::FrmStart() : forms::Form(QStringLiteral("FrmStart")) {
@@ -124,6 +137,7 @@ void FrmStart::UpdataExe() {
         return;
     gLogFile = platform::programFolder() + QStringLiteral("/ksdata/") +
                platform::clock().now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".txt");
+    reportMissingFaces();
     unload();
 }
 

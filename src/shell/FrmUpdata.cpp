@@ -113,7 +113,7 @@ void startAdvert() {
     const QUrl advert = updateServerUrl(QStringLiteral("/up/ad/") + gInfo[12] + QStringLiteral("/170100.rar"));
     if (advert.isEmpty())
         return;
-    gAdvert = new platform::Download(advert, recordsFolder() + QStringLiteral("170100.mxy"), platform::kDownloadStallMs,
+    gAdvert = new platform::Download(advert, recordsFolder() + QStringLiteral("170100.mxy"), platform::DownloadLimits{},
                                      QCoreApplication::instance());
     // Finished is over at once, whenever the deletion comes: a download that ended inside a nested
     // loop (a message box, a fetch's wait) is deleted only when that loop's caller returns, and an

@@ -17,8 +17,12 @@
 #include "shell/QlMsgBox.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+
+#include <iostream>
 
 using namespace shell;
 using testsupport::SampleProgramFolder;
@@ -87,7 +91,40 @@ void runStart(const QString& change, bool warmUp, Start& start) {
     reviveApplication();
 }
 
+const char* const kStartChild = "--start-in-child";
+
+// Writes a fontconfig configuration that offers the system's faces but the `rejected` ones.
+bool writeFontConfig(const QString& path, const QStringList& rejected) {
+    QByteArray patterns;
+    for (const QString& face : rejected)
+        patterns += "<pattern><patelt name=\"family\"><string>" + face.toUtf8() + "</string></patelt></pattern>\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                      "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                      "<selectfont><rejectfont>\n" +
+                      patterns + "</rejectfont></selectfont>\n</fontconfig>\n") > 0;
+}
+
 } // namespace
+
+// One start in a process of its own, for the faces its fontconfig offers: prints whether the home
+// form came and each error report, one "report " line each.
+class StartInChild : public QObject {
+    Q_OBJECT
+private slots:
+    void start() {
+        forms::VirtualTime::setEnabled(true);
+        gInstanceName = QStringLiteral("xpexam-startup-child-%1").arg(QCoreApplication::applicationPid());
+        gShowHomeForm = home::showHomeForm;
+        Start start;
+        runStart(QString(), false, start);
+        gShowHomeForm = nullptr;
+        std::cout << "home visible " << start.homeVisible << std::endl;
+        for (const QString& report : start.reports)
+            std::cout << "report " << report.toStdString() << std::endl;
+    }
+};
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -191,7 +228,57 @@ private slots:
         QCOMPARE(forms::form<home::FrmFengmian>().Picture().size(), otherSize);
         QCOMPARE(forms::pictureDecodeCount(home), 2);
     }
+
+    // A face that the program's fonts are made for and that fontconfig does not offer is named once,
+    // with its package, on standard error and in an error report; the program starts all the same
+    // on the faces there are.
+    void missingFaces_data() {
+        QTest::addColumn<QStringList>("rejected");
+        QTest::addColumn<QStringList>("packages");
+        QTest::newRow("every face there") << QStringList() << QStringList();
+        QTest::newRow("no Ming or Kai face")
+            << QStringList{"AR PL UMing CN", "AR PL UKai CN"} << QStringList{"fonts-arphic-uming", "fonts-arphic-ukai"};
+    }
+    void missingFaces() {
+        QFETCH(QStringList, rejected);
+        QFETCH(QStringList, packages);
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("fonts.conf"));
+        QVERIFY(writeFontConfig(config, rejected));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartChild)});
+        QVERIFY(child.waitForFinished(60000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const QString err = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out + err));
+        QVERIFY(out.contains(QStringLiteral("home visible 1")));
+
+        const QStringList said = err.split(u'\n').filter(QStringLiteral("xpexam: missing"));
+        const QStringList reported = out.split(u'\n').filter(QStringLiteral("report ")).filter(QStringLiteral("font"));
+        QCOMPARE(said.size(), packages.size());
+        QCOMPARE(reported.size(), packages.size());
+        for (qsizetype i = 0; i < packages.size(); ++i) {
+            QVERIFY2(said[i].contains(rejected[i]) && said[i].contains(packages[i]), qPrintable(said[i]));
+            QVERIFY2(reported[i].contains(QStringLiteral("errsub=startload&errno=53")) &&
+                         reported[i].contains(packages[i]),
+                     qPrintable(reported[i]));
+        }
+    }
 };
 
-QTEST_MAIN(TestStartup)
+// Also the start of missingFaces' child, when its first argument says so.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    if (argc > 1 && qstrcmp(argv[1], kStartChild) == 0) {
+        StartInChild child;
+        return QTest::qExec(&child, 1, argv);
+    }
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

@@ -32,6 +32,8 @@ private slots:
     void replacesOnlyWholeSuccess_data();
     void replacesOnlyWholeSuccess();
     void noProgressGivesUp();
+    void slowReply_data();
+    void slowReply();
     void missingFolderFails();
     void onlyWebAddresses();
     void timersRunDuringTheWait();
@@ -103,9 +105,38 @@ void TestDownload::replacesOnlyWholeSuccess() {
 void TestDownload::noProgressGivesUp() {
     const QString target = m_dir->filePath(QStringLiteral("a.mxy"));
     m_server->cutOff(QStringLiteral("/a.rar"), 200, kNew, 100, false);
-    QVERIFY(!platform::downloadFile(m_server->url(QStringLiteral("/a.rar")), target, 300));
+    QVERIFY(!platform::downloadFile(m_server->url(QStringLiteral("/a.rar")), target, {.stallMs = 300}));
     QVERIFY(!QFile::exists(target));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A reply that keeps coming, but more slowly than the low-speed rule allows, fails as a dead server
+// does, though no byte is ever late enough for the stall; one that keeps the pace completes. The
+// rule here asks 1000 bytes in each 300 ms.
+void TestDownload::slowReply_data() {
+    QTest::addColumn<int>("pieceBytes"); // every 20 ms
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("5 bytes at a time: 75 in a window") << 5 << false;
+    QTest::newRow("500 bytes at a time: 7500 in a window") << 500 << true;
+}
+
+void TestDownload::slowReply() {
+    QFETCH(int, pieceBytes);
+    QFETCH(bool, replaced);
+    const QString target = m_dir->filePath(QStringLiteral("288901.mxy"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kOld);
+    }
+    m_server->drip(QStringLiteral("/slow.rar"), kNew, pieceBytes, 20);
+    platform::Download download(m_server->url(QStringLiteral("/slow.rar")), target,
+                                {.stallMs = 5000, .lowSpeedWindowMs = 300, .lowSpeedBytes = 1000});
+    // Five bytes every 20 ms would take 12 s for the whole body; the rule ends it in its first window.
+    QTRY_VERIFY_WITH_TIMEOUT(download.isFinished(), 4000);
+    QCOMPARE(download.succeeded(), replaced);
+    QCOMPARE(contents(target), replaced ? kNew : kOld);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("288901.mxy")});
 }
 
 void TestDownload::missingFolderFails() {

@@ -1,5 +1,16 @@
+#include "BarSession.h"
+#include "DesktopFixture.h"
+#include "FormsTestSupport.h"
 #include "TestHttpServer.h"
 
+#include "engine/Session.h"
+#include "forms/Timer.h"
+#include "platform/System.h"
+#include "session/FrmTm.h"
+#include "session/QuestionRecords.h"
+#include "session/SessionState.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
@@ -10,6 +21,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <iostream>
+#include <sys/resource.h>
+
+using session::QuestionRecords;
 using testsupport::TestHttpServer;
 
 namespace {
@@ -35,6 +50,61 @@ void put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Starts a child process and waits for its end (bounded); the server of this process answers meanwhile.
+void runChild(QProcess& child, const QString& program, const QStringList& arguments) {
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    child.start(program, arguments);
+    loop.exec();
+}
+
+const char* const kFinishChild = "--finish-under-a-limit";
+
+// The child of finishUnderALimit: the program's own process set-up, a session of `kind` with the
+// given question states and records, then a file-size limit below every record's new size and the
+// bar's finish button pressed. Prints what it saw; the exit code is 0 when the finish went on and
+// no file of the records folder changed, appeared or went.
+int finishUnderALimit(const QStringList& arguments) {
+    if (arguments.size() < 4)
+        return 2;
+    platform::prepareProcess();
+    testsupport::DesktopFixture fixture;
+    session::install();
+    for (const char* id : {"l01030", "l01031", "l01032"})
+        fixture.bank().writePicture(QLatin1String(id), testsupport::SessionFixture::swatch(Qt::gray, {30, 30}));
+    testsupport::BarSession bar;
+    bar.kind = arguments[1].toInt();
+    const QStringList states = arguments[2].split(u',');
+    bar.count = int(states.size());
+    bar.start(fixture.bank());
+    engine::gPaperSlot = 3;
+    session::gUnitCount = 1;
+    for (const QString& entry : arguments.mid(3))
+        QuestionRecords::writeLine(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    for (int q = 1; q <= states.size(); ++q)
+        engine::gQuestionState.set(q, states[q - 1].toInt());
+    int homeShown = 0;
+    session::gShowHome = [&homeShown] { ++homeShown; };
+    session::FrmTm& form = forms::form<session::FrmTm>();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 3;
+    form.TimKsModel->fire(); // the practice's buttons
+    const QString records = fixture.bank().programFolder() + QStringLiteral("/ksdata");
+    const QMap<QString, QByteArray> before = snapshot(records);
+
+    const rlimit fileSize{3, 3};
+    if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+        return 4;
+    testsupport::play(&form, QStringLiteral("click CmdGN(5)"));
+
+    const bool unchanged = snapshot(records) == before;
+    std::cout << "home shown " << homeShown << (unchanged ? ", records unchanged" : ", records changed") << std::endl;
+    testsupport::disposeForms();
+    return homeShown == 1 && unchanged ? 0 : 1;
 }
 
 } // namespace
@@ -88,11 +158,7 @@ private slots:
 
         // The server answers from this process's event loop, so the wait runs one (bounded).
         QProcess writer;
-        QEventLoop loop;
-        connect(&writer, &QProcess::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        writer.start(QStringLiteral(XP_LIMITEDWRITER), arguments);
-        loop.exec();
+        runChild(writer, QStringLiteral(XP_LIMITEDWRITER), arguments);
         QCOMPARE(writer.state(), QProcess::NotRunning);
         QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
         QCOMPARE(writer.exitCode(), 0);
@@ -114,7 +180,41 @@ private slots:
         else
             QVERIFY(after.value(QStringLiteral("ksdata/288862.mxy")).size() >= kNewSize);
     }
+
+    // The program under a file-size limit at a finish: the write past the limit fails as on a full
+    // disk instead of ending the process, and the records stay as they were, with no temporary file
+    // or journal left. The child runs the program's own process set-up.
+    void finishUnderALimit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("whole-unit practice: learned flags") << 20 << "4,0,5" << QStringList{"288893=FFFF"};
+        QTest::newRow("flagged review: codes and flags")
+            << 9 << "6,0,0" << QStringList{"288862=010101020103", "288872=FFF"};
+    }
+
+    void finishUnderALimit() {
+        QFETCH(int, kind);
+        QFETCH(QString, states);
+        QFETCH(QStringList, records);
+        QProcess child;
+        runChild(child, QCoreApplication::applicationFilePath(),
+                 QStringList{QString::fromLatin1(kFinishChild), QString::number(kind), states} + records);
+        QCOMPARE(child.state(), QProcess::NotRunning);
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, child.readAllStandardError().right(2000).constData());
+        const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+        QCOMPARE(seen, QStringLiteral("home shown 1, records unchanged"));
+        QCOMPARE(child.exitCode(), 0);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestFullDisk)
+// Also the child of finishUnderALimit, when its first argument says so.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kFinishChild) == 0)
+        return finishUnderALimit(app.arguments().mid(1));
+    TestFullDisk test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_fulldisk.moc"

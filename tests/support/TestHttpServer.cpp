@@ -40,6 +40,13 @@ void TestHttpServer::generate(const QString& path, qint64 size) {
     m_answers.insert(path, answer);
 }
 
+void TestHttpServer::drip(const QString& path, const QByteArray& body, int pieceBytes, int intervalMs) {
+    Answer answer{200, body, 0, false, {}, -1, true};
+    answer.dripBytes = qMax(pieceBytes, 1);
+    answer.dripIntervalMs = intervalMs;
+    m_answers.insert(path, answer);
+}
+
 void TestHttpServer::neverAnswer(const QString& path) {
     m_answers.insert(path, Answer{0, {}, 0, true, {}, -1, true});
 }
@@ -117,6 +124,24 @@ void TestHttpServer::sendGenerated(QTcpSocket* socket, qint64 size) {
     fill();
 }
 
+void TestHttpServer::sendDripping(QTcpSocket* socket, const Answer& answer) {
+    auto* timer = new QTimer(socket); // goes with the socket when the client leaves first
+    auto next = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, next, answer] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        socket->write(answer.body.mid(*next, answer.dripBytes));
+        *next += answer.dripBytes;
+        if (*next >= answer.body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(answer.dripIntervalMs);
+}
+
 void TestHttpServer::reply(QTcpSocket* socket, const Answer& answer) {
     if (answer.generated >= 0) {
         socket->write("HTTP/1.1 200 Test\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
@@ -129,6 +154,11 @@ void TestHttpServer::reply(QTcpSocket* socket, const Answer& answer) {
     out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     out += answer.headers;
     out += "Connection: close\r\n\r\n";
+    if (answer.dripBytes > 0) {
+        socket->write(out);
+        sendDripping(socket, answer);
+        return;
+    }
     out += answer.sentBytes < 0 ? answer.body : answer.body.left(answer.sentBytes);
     socket->write(out);
     if (answer.close)

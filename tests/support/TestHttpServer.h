@@ -32,6 +32,9 @@ public:
     // The head announces the whole body but only its first `sentBytes` go out; then the connection
     // closes (`close`) or stays open without another byte.
     void cutOff(const QString& path, int status, const QByteArray& body, int sentBytes, bool close = true);
+    // 200 with the whole body announced, sent `pieceBytes` at a time every `intervalMs`; the
+    // connection closes after the last piece.
+    void drip(const QString& path, const QByteArray& body, int pieceBytes, int intervalMs);
     // 200 with a body of `size` bytes, byte i being generatedByte(i), made as the connection takes
     // it: a body of any size costs the server a bounded buffer.
     void generate(const QString& path, qint64 size);
@@ -55,6 +58,8 @@ private:
         int sentBytes = -1; // -1: the whole body
         bool close = true;
         qint64 generated = -1; // >= 0: a generated body of that size instead of `body`
+        int dripBytes = 0;     // > 0: the body goes out this much at a time, every dripIntervalMs
+        int dripIntervalMs = 0;
     };
 
     void onNewConnection();
@@ -62,6 +67,7 @@ private:
     Answer answerFor(const QString& path) const;
     static void reply(QTcpSocket* socket, const Answer& answer);
     static void sendGenerated(QTcpSocket* socket, qint64 size);
+    static void sendDripping(QTcpSocket* socket, const Answer& answer);
 
     QHash<QString, Answer> m_answers;
     QString m_folder;

@@ -1,6 +1,6 @@
 // limitedwriter FOLDER LIMIT KIND [URL]: writes one record of program folder FOLDER the way the
-// program writes it, in a process whose files may not grow beyond LIMIT bytes (RLIMIT_FSIZE with
-// SIGXFSZ ignored, so a write past the limit fails with EFBIG as on a full disk). Each kind's new
+// program writes it, in a process whose files may not grow beyond LIMIT bytes (RLIMIT_FSIZE, with
+// the program's own process set-up, so a write past the limit fails with EFBIG as on a full disk). Each kind's new
 // content is larger than any limit the tests give and its old content smaller. Prints "written" or
 // "refused", whichever the writer answered.
 #include "platform/Download.h"
@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 
-#include <csignal>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -35,7 +34,7 @@ int main(int argc, char* argv[]) {
         return 2;
     platform::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     const QString kind = QString::fromLatin1(argv[3]);
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::prepareProcess(); // as the program does: SIGXFSZ ignored
     const rlim_t limit = rlim_t(QByteArray(argv[2]).toLongLong());
     const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
