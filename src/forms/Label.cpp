@@ -115,7 +115,8 @@ QSize textSize(const QFont& font, const QString& text, int flags, int width) {
     return textFit(font, text, flags, width).size;
 }
 
-// The lines of `paragraph` wrapped at `width` as drawText wraps them: each line's start.
+} // namespace
+
 QList<int> lineStarts(const QFont& font, const QString& paragraph, double width) {
     QTextLayout layout(paragraph, font);
     QTextOption option;
@@ -131,9 +132,6 @@ QList<int> lineStarts(const QFont& font, const QString& paragraph, double width)
     return starts;
 }
 
-// A wrapped text whose paragraph would end in a line of one or two characters ("0。" alone under a
-// full line) is broken earlier, so that its last line takes a few characters more; the number of
-// lines stays. The breaks are made explicit, so the painter draws the lines as measured here.
 QString withoutShortLastLines(const QFont& font, const QString& text, int width) {
     constexpr int kShortest = 3;
     if (text.contains(u'&') || width <= 0)
@@ -162,7 +160,6 @@ QString withoutShortLastLines(const QFont& font, const QString& text, int width)
     }
     return paragraphs.join(u'\n');
 }
-} // namespace
 
 Label::Label(QWidget* container, const QString& name, int index) : QWidget(container), Control(this, Layer::Graphical) {
     setName(name);

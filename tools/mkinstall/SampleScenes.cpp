@@ -149,15 +149,16 @@ public:
         m_p.setFont(xp::font(12));
         // A label may be wider than the icon's cell, as XP centres it under the icon.
         const QRectF text(cell.center().x() - 38, art.bottom() + 2, 76, 30);
+        const QString lines = xp::wrapped(m_p.font(), label, text.width());
         if (selected && !label.isEmpty()) {
             const QRectF box = QFontMetricsF(m_p.font())
-                                   .boundingRect(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label)
+                                   .boundingRect(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines)
                                    .adjusted(-2, 0, 2, 1);
             m_p.fillRect(box, kMenuHilite);
             m_p.setPen(Qt::white);
-            m_p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+            m_p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
         } else {
-            xp::paintShadowedText(m_p, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label, Qt::white,
+            xp::paintShadowedText(m_p, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines, Qt::white,
                                   QColor(0, 0, 0, 170));
         }
         spot(spotName, cell);
@@ -504,8 +505,9 @@ public:
                 const QRectF row(list.left() + 8, ly, list.width() - 12, rowHeight(link));
                 paintIcon(m_p, QRectF(row.left(), row.top() + 3, 16, 16), Icon::Run);
                 m_p.setPen(kPaneLink);
-                m_p.drawText(row.adjusted(22, 3, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWrapAnywhere,
-                             link.label);
+                const QRectF linkRoom = row.adjusted(22, 3, 0, 0);
+                m_p.drawText(linkRoom, Qt::AlignTop | Qt::AlignLeft | Qt::TextWrapAnywhere,
+                             xp::wrapped(m_p.font(), link.label, linkRoom.width()));
                 const qreal textWidth = std::min(metrics.horizontalAdvance(link.label), textRoom) + 24;
                 spot(link.spot, QRectF(row.left(), row.top(), std::min(textWidth, row.width()), row.height()));
                 ly += row.height();
@@ -531,8 +533,9 @@ public:
             paintIcon(m_p, QRectF(cell.center().x() - 22, cell.top() + 4, 44, 44), item.icon);
             m_p.setPen(xp::kText);
             m_p.setFont(xp::font(12));
-            m_p.drawText(QRectF(cell.left() + 2, cell.top() + 50, cell.width() - 4, 30),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
+            const QRectF labelRoom(cell.left() + 2, cell.top() + 50, cell.width() - 4, 30);
+            m_p.drawText(labelRoom, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         xp::wrapped(m_p.font(), item.label, labelRoom.width()));
             spot(item.spot, cell.adjusted(6, 0, -6, 0));
         }
         // The white space under the items, where a click leaves whatever is being edited.
@@ -601,7 +604,7 @@ public:
                int flags = Qt::AlignVCenter | Qt::AlignLeft) {
         m_p.setFont(xp::font(size, bold));
         m_p.setPen(colour);
-        m_p.drawText(r, flags | Qt::TextWordWrap, text);
+        m_p.drawText(r, flags | Qt::TextWordWrap, xp::wrapped(m_p.font(), text, r.width()));
     }
 
     void field(const QRectF& r, const QString& text, const QString& spotName) {
