@@ -31,6 +31,12 @@ constexpr int kMaximisedPane = 214;
 // of the scenes keep their buttons left of it or above it.
 // The desktop's second icon column, where the sample questions put a file or a new folder.
 constexpr QRectF kSecondColumn(92, 2, 76, 62);
+// A desktop icon's picture stands this far down its cell and its label right under it: the first
+// cell begins two pixels under the screen's top, and the sheet that stands out of "我的文档"'s folder
+// needs room above it to be seen whole.
+constexpr int kIconArtTop = 7;
+constexpr int kIconArt = 34;
+constexpr int kIconLabelTop = kIconArtTop + kIconArt + 2;
 
 // The desktop's icons, on hot spots 61 to 65 of the desktop's icon panel.
 struct DesktopIcon {
@@ -132,8 +138,8 @@ public:
     // and its label stands on the selection colour, as XP shows it.
     void desktopIcon(const QRectF& cell, const QString& label, Icon icon, const QString& spotName,
                      bool selected = false) {
-        constexpr int kArt = 34;
-        const QRectF art(cell.center().x() - kArt / 2.0, cell.top() + 1, kArt, kArt);
+        constexpr int kArt = kIconArt;
+        const QRectF art(cell.center().x() - kArt / 2.0, cell.top() + kIconArtTop, kArt, kArt);
         // The icon is drawn on its own first, so that the tint of a selected one covers only its shape.
         QImage glyph = xp::newImage(QSize(kArt, kArt));
         {
@@ -148,7 +154,7 @@ public:
         m_p.drawImage(art.topLeft(), glyph);
         m_p.setFont(xp::font(12));
         // A label may be wider than the icon's cell, as XP centres it under the icon.
-        const QRectF text(cell.center().x() - 38, art.bottom() + 2, 76, 30);
+        const QRectF text(cell.center().x() - 38, cell.top() + kIconLabelTop, 76, 30);
         const QString lines = xp::wrapped(m_p.font(), label, text.width());
         if (selected && !label.isEmpty()) {
             const QRectF box = QFontMetricsF(m_p.font())
@@ -1545,8 +1551,9 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QString(), Icon::Folder, QStringLiteral("icon.newfolder"));
              // The new folder waits for its name in a box under its icon.
-             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
-                     QString(), QStringLiteral("field.name"));
+             c.field(
+                 QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + kIconLabelTop, kSecondColumn.width() + 8, 20),
+                 QString(), QStringLiteral("field.name"));
          }},
         {u"desktop.folder", u"xp0049",
          [](Canvas& c) {
@@ -1594,8 +1601,9 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QString(), Icon::WordFile, QStringLiteral("icon.file"), true);
              // The name waits, all of it selected, in a box under the icon.
-             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
-                     QString(), QStringLiteral("field.name"));
+             c.field(
+                 QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + kIconLabelTop, kSecondColumn.width() + 8, 20),
+                 QString(), QStringLiteral("field.name"));
          }},
         {u"desktop.file.renamed", u"xp0064",
          [](Canvas& c) {
