@@ -45,6 +45,7 @@ size_t qHash(const TextKey& key, size_t seed = 0) {
 struct TextFit {
     QSize size;
     int top = 0;
+    int inkRight = -1; // the last column of the text's ink (unwrapped text only)
 };
 
 // The ink of unwrapped text drawn from (0, 0) with `flags`, as the painter draws it: the advances
@@ -103,6 +104,7 @@ TextFit textFit(const QFont& font, const QString& text, int flags, int width) {
             }
             const QRect full = *tallIt;
             fit.top = std::max({0, -ink.top(), -full.top()});
+            fit.inkRight = ink.right();
             fit.size.setWidth(std::max(fit.size.width(), ink.right() + 1));
             fit.size.setHeight(std::max(fit.size.height(), ink.bottom() + 1) + fit.top);
         }
@@ -255,8 +257,11 @@ void Label::fitNow() {
     if (m_wordWrap) {
         setSizeFromPixels(this->width(), wrappedTextHeight());
     } else {
-        const QSize size = textSize(font(), text, kFitFlags, kUnbounded);
-        setSizeFromPixels(size.width() + border, size.height() + border);
+        const TextFit fit = textFit(font(), text, kFitFlags, kUnbounded);
+        // Inside a frame the text keeps a pixel of room after its last character's ink, so that
+        // the ink never merges with the frame's line.
+        const int width = border ? std::max(fit.size.width(), fit.inkRight + 2) : fit.size.width();
+        setSizeFromPixels(width + border, fit.size.height() + border);
     }
 }
 
