@@ -644,16 +644,17 @@ private:
 
     // The hint goes under the spot, or above it near the bottom of the screen, and never under the
     // question bar, which stands docked at the screen's lower right. Where that covers something to
-    // keep clear, it goes on the nearest free row above or under the spot.
+    // keep clear, it goes beside the spot on its right, else on the nearest free row above or under
+    // it.
     static QPoint hintPlace(const QRect& near, int width, const QList<QRect>& keepClear) {
-        const auto leftAt = [&](int top) {
-            int left = std::clamp(near.left(), 0, std::max(0, kScreenWidth - width));
+        const auto leftAt = [&](int top, int from) {
+            int left = std::clamp(from, 0, std::max(0, kScreenWidth - width));
             if (top + kHintHeight > kBarTop)
                 left = std::min(left, std::max(0, kBarLeft - width));
             return left;
         };
-        const auto free = [&](int top) {
-            const QRect hint(leftAt(top), top, width, kHintHeight);
+        const auto free = [&](int top, int from) {
+            const QRect hint(leftAt(top, from), top, width, kHintHeight);
             return top >= 0 && top + kHintHeight <= kHintBottom &&
                    std::none_of(keepClear.cbegin(), keepClear.cend(),
                                 [&](const QRect& r) { return r.intersects(hint); });
@@ -661,14 +662,18 @@ private:
         const int below = near.bottom() + 6;
         const int above = near.top() - 30;
         const int preferred = near.bottom() + 40 < 560 ? below : std::max(0, above);
-        if (free(preferred))
-            return {leftAt(preferred), preferred};
+        if (free(preferred, near.left()))
+            return {leftAt(preferred, near.left()), preferred};
+        const int beside = near.right() + 8;
+        for (int top = near.top(); top + kHintHeight <= near.bottom(); top += 4)
+            if (free(top, beside))
+                return {leftAt(top, beside), top};
         for (int farther = 0; farther < kHintBottom; farther += 4) {
             for (const int top : {above - farther, below + farther})
-                if (free(top))
-                    return {leftAt(top), top};
+                if (free(top, near.left()))
+                    return {leftAt(top, near.left()), top};
         }
-        return {leftAt(preferred), preferred};
+        return {leftAt(preferred, near.left()), preferred};
     }
 
     // About how wide the hint label grows: a bold 11-point character is some 15 pixels, and the

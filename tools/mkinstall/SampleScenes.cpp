@@ -1147,8 +1147,10 @@ void displayDialog(Canvas& c, const QString& saver) {
     }
     c.label(QRectF(page.left(), page.top() + 166, page.width(), 20), QStringLiteral("屏幕保护程序(S)"), 12, true);
     c.field(QRectF(page.left(), page.top() + 190, 200, 22), saver, QStringLiteral("field.saver"));
-    c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"), QString());
-    c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"), QString());
+    c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"),
+                 QStringLiteral("btn.settings"));
+    c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"),
+                 QStringLiteral("btn.preview"));
     c.label(QRectF(page.left(), page.top() + 222, 80, 22), QStringLiteral("等待(W):"));
     c.field(QRectF(page.left() + 70, page.top() + 222, 50, 22), QStringLiteral("10"), QStringLiteral("field.wait"));
     c.label(QRectF(page.left() + 126, page.top() + 222, 60, 22), QStringLiteral("分钟"));
