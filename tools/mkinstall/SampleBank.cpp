@@ -609,7 +609,7 @@ private:
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
         const int width = hintWidth(step);
         if (hintAt) {
-            b.hint(std::clamp(hintAt->x(), 0, std::max(0, kScreenWidth - width)) * kTwips, hintAt->y() * kTwips);
+            b.hint(hintLeft(hintAt->x(), hintAt->y(), width) * kTwips, hintAt->y() * kTwips);
             return b.str();
         }
         // The hint covers none of the places the step asks the candidate to click or type into,
@@ -642,17 +642,20 @@ private:
         return spots;
     }
 
+    // A hint's left edge near `from`: on the screen, and left of the question bar on the bar's rows.
+    static int hintLeft(int from, int top, int width) {
+        int left = std::clamp(from, 0, std::max(0, kScreenWidth - width));
+        if (top + kHintHeight > kBarTop)
+            left = std::min(left, std::max(0, kBarLeft - width));
+        return left;
+    }
+
     // The hint goes under the spot, or above it near the bottom of the screen, and never under the
     // question bar, which stands docked at the screen's lower right. Where that covers something to
     // keep clear, it goes beside the spot on its right, else on the nearest free row above or under
     // it.
     static QPoint hintPlace(const QRect& near, int width, const QList<QRect>& keepClear) {
-        const auto leftAt = [&](int top, int from) {
-            int left = std::clamp(from, 0, std::max(0, kScreenWidth - width));
-            if (top + kHintHeight > kBarTop)
-                left = std::min(left, std::max(0, kBarLeft - width));
-            return left;
-        };
+        const auto leftAt = [&](int top, int from) { return hintLeft(from, top, width); };
         const auto free = [&](int top, int from) {
             const QRect hint(leftAt(top, from), top, width, kHintHeight);
             return top >= 0 && top + kHintHeight <= kHintBottom &&
