@@ -45,6 +45,7 @@ size_t qHash(const TextKey& key, size_t seed = 0) {
 struct TextFit {
     QSize size;
     int top = 0;
+    int inkRight = -1; // the last column of the text's ink (unwrapped text only)
 };
 
 // The ink of unwrapped text drawn from (0, 0) with `flags`, as the painter draws it: the advances
@@ -103,6 +104,7 @@ TextFit textFit(const QFont& font, const QString& text, int flags, int width) {
             }
             const QRect full = *tallIt;
             fit.top = std::max({0, -ink.top(), -full.top()});
+            fit.inkRight = ink.right();
             fit.size.setWidth(std::max(fit.size.width(), ink.right() + 1));
             fit.size.setHeight(std::max(fit.size.height(), ink.bottom() + 1) + fit.top);
         }
@@ -115,7 +117,8 @@ QSize textSize(const QFont& font, const QString& text, int flags, int width) {
     return textFit(font, text, flags, width).size;
 }
 
-// The lines of `paragraph` wrapped at `width` as drawText wraps them: each line's start.
+} // namespace
+
 QList<int> lineStarts(const QFont& font, const QString& paragraph, double width) {
     QTextLayout layout(paragraph, font);
     QTextOption option;
@@ -131,9 +134,6 @@ QList<int> lineStarts(const QFont& font, const QString& paragraph, double width)
     return starts;
 }
 
-// A wrapped text whose paragraph would end in a line of one or two characters ("0。" alone under a
-// full line) is broken earlier, so that its last line takes a few characters more; the number of
-// lines stays. The breaks are made explicit, so the painter draws the lines as measured here.
 QString withoutShortLastLines(const QFont& font, const QString& text, int width) {
     constexpr int kShortest = 3;
     if (text.contains(u'&') || width <= 0)
@@ -162,7 +162,6 @@ QString withoutShortLastLines(const QFont& font, const QString& text, int width)
     }
     return paragraphs.join(u'\n');
 }
-} // namespace
 
 Label::Label(QWidget* container, const QString& name, int index) : QWidget(container), Control(this, Layer::Graphical) {
     setName(name);
@@ -258,8 +257,11 @@ void Label::fitNow() {
     if (m_wordWrap) {
         setSizeFromPixels(this->width(), wrappedTextHeight());
     } else {
-        const QSize size = textSize(font(), text, kFitFlags, kUnbounded);
-        setSizeFromPixels(size.width() + border, size.height() + border);
+        const TextFit fit = textFit(font(), text, kFitFlags, kUnbounded);
+        // Inside a frame the text keeps a pixel of room after its last character's ink, so that
+        // the ink never merges with the frame's line.
+        const int width = border ? std::max(fit.size.width(), fit.inkRight + 2) : fit.size.width();
+        setSizeFromPixels(width + border, fit.size.height() + border);
     }
 }
 

@@ -2,9 +2,21 @@
 
 #include "forms/Control.h"
 
+#include <QFont>
+#include <QList>
 #include <QWidget>
 
 namespace forms {
+
+// The lines of `paragraph` (no line breaks in it) wrapped at `width` pixels as drawText wraps
+// them: each line's start.
+QList<int> lineStarts(const QFont& font, const QString& paragraph, double width);
+
+// A wrapped text whose paragraph would end in a line of one or two characters ("0。" alone under a
+// full line) is broken earlier, so that its last line takes a few characters more; the number of
+// lines stays. The breaks are made explicit ("\n"), so a painter wrapping at `width` draws the lines
+// as measured here. Wrapped labels draw their text so, and so do the pictures of the sample folder.
+QString withoutShortLastLines(const QFont& font, const QString& text, int width);
 
 // The toolkit's label: text drawn on its container. Transparent unless BackStyle is 1 (opaque, filled
 // with BackColor). An empty transparent label is an invisible hot spot that still takes the mouse

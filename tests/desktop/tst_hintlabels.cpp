@@ -59,6 +59,36 @@ QStringList sampleHintCaptions() {
     return captions;
 }
 
+// A step's hot spots in pixels of the design screen: its target, its source and its answer box.
+QList<QRect> hotSpots(const engine::StepRecord& r) {
+    QList<QRect> spots;
+    const auto add = [&spots](std::optional<int> left, std::optional<int> top, std::optional<int> width,
+                              std::optional<int> height) {
+        if (left && top && width && height && *width > 0 && *height > 0)
+            spots << QRect(*left / 15, *top / 15, *width / 15, *height / 15);
+    };
+    if (r.hasTargetArea())
+        add(r.targetLeft(), r.targetTop(), r.targetWidth(), r.targetHeight());
+    if (r.hasSourceArea())
+        add(r.sourceLeft(), r.sourceTop(), r.sourceWidth(), r.sourceHeight());
+    if (r.hasTextBox())
+        add(r.textLeft(), r.textTop(), r.textWidth(), r.textHeight());
+    return spots;
+}
+
+// The desktop's hint label as the form makes it, showing `caption`.
+void makeHintLabel(forms::Label& label, const QString& caption) {
+    label.setBackStyle(1);
+    label.setBackColor(Qt::white);
+    label.setForeColor(Qt::black);
+    label.setFontName(QStringLiteral("宋体"));
+    label.setFontSize(11);
+    label.setFontBold(true);
+    label.setBorderStyle(1);
+    label.setAutoSize(true);
+    label.setCaption(caption);
+}
+
 bool isInk(QRgb pixel) {
     return qGray(pixel) < 224;
 }
@@ -81,6 +111,56 @@ class TestHintLabels : public QObject {
 private slots:
     void initTestCase() { forms::installFontSubstitutes(); }
 
+    void sampleHintsCoverNoHotSpot_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QList<QRect>>("spots");
+        const QString texts = testsupport::sampleBankDir() + QStringLiteral("288890.mxy");
+        for (const testsupport::SampleQuestion& q : testsupport::sampleQuestions()) {
+            for (qsizetype i = 0; i < q.records.size(); ++i) {
+                const engine::StepRecord r(q.records[i]);
+                const QString hint = engine::TextsFile::text(texts, r.hintLine()).value_or(QString());
+                const QList<QRect> spots = hotSpots(r);
+                if (hint.isEmpty() || spots.isEmpty() || r.keepsHintPlace() || !r.hintLeft() || !r.hintTop())
+                    continue;
+                QString caption = QString(hint).replace(u'|', QStringLiteral("\r\n"));
+                for (const Wording& w : kWordings)
+                    if (r.actionCode() == QStringView(w.code))
+                        caption = QString::fromUtf16(w.before) + QString(hint).replace(u'|', QStringLiteral("或  ")) +
+                                  QString::fromUtf16(w.after);
+                QTest::addRow("unit %d question %d step %d", q.unit, q.number, int(i + 1))
+                    << caption << QPoint(*r.hintLeft() / 15, *r.hintTop() / 15) << spots;
+            }
+        }
+    }
+
+    // A hint shown on the desktop leaves free every place its step asks the candidate to click or
+    // type into; a hint past the screen's right edge moves back onto it, as the form moves it.
+    void sampleHintsCoverNoHotSpot() {
+        QFETCH(QString, caption);
+        QFETCH(QPoint, place);
+        QFETCH(QList<QRect>, spots);
+        QWidget screen;
+        screen.resize(800, 600);
+        forms::Label label(&screen, QStringLiteral("LHelp"));
+        makeHintLabel(label, caption);
+        screen.show();
+        QRect hint(place, label.size());
+        if (hint.right() + 1 >= screen.width() + 4)
+            hint.moveLeft(screen.width() - hint.width());
+        for (const QRect& spot : spots)
+            QVERIFY2(!hint.intersects(spot),
+                     qPrintable(QStringLiteral("the hint at %1, %2 (%3 x %4) covers %5, %6 (%7 x %8)")
+                                    .arg(hint.x())
+                                    .arg(hint.y())
+                                    .arg(hint.width())
+                                    .arg(hint.height())
+                                    .arg(spot.x())
+                                    .arg(spot.y())
+                                    .arg(spot.width())
+                                    .arg(spot.height())));
+    }
+
     void fittedLabelHoldsTheWholeInk_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
@@ -92,22 +172,15 @@ private slots:
         }
     }
 
-    // The hint labels: 宋体 11 points with a border, sized to their text.
+    // The hint labels: 宋体 11 points with a border, sized to their text, with room for all of it.
     void fittedLabelHoldsTheWholeInk() {
         QFETCH(QString, caption);
         QFETCH(bool, bold);
         QWidget container;
         container.resize(1200, 400);
         forms::Label label(&container, QStringLiteral("LHelp"));
-        label.setBackStyle(1);
-        label.setBackColor(Qt::white);
-        label.setForeColor(Qt::black);
-        label.setFontName(QStringLiteral("宋体"));
-        label.setFontSize(11);
+        makeHintLabel(label, caption);
         label.setFontBold(bold);
-        label.setBorderStyle(1);
-        label.setAutoSize(true);
-        label.setCaption(caption);
         container.show(); // a hidden label is measured only when it shows
         const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect inside = QRect(QPoint(0, 0), shown.size()).adjusted(1, 1, -1, -1);
@@ -137,6 +210,11 @@ private slots:
                                 .arg(ink.height())
                                 .arg(shown.width())
                                 .arg(shown.height())));
+        // A pixel of the label's back between the last character and the frame.
+        QVERIFY2(
+            drawn.right() < inside.right(),
+            qPrintable(
+                QStringLiteral("ink up to column %1, the frame at %2").arg(drawn.right()).arg(inside.right() + 1)));
         int differing = 0;
         for (int y = 0; y < ink.height(); ++y)
             for (int x = 0; x < ink.width(); ++x)

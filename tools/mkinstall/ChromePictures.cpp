@@ -581,9 +581,9 @@ QImage taskPane(int variant) {
                       : i == 38          ? Icon::Email
                                          : Icon::Folder);
         p.setPen(i == 39 ? QColor(Qt::white) : kLinkBlue);
-        p.drawText(QRectF(rect.left() + 17, rect.top(), 190 - rect.left() - 17, rect.height() + 14),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   i == 39 ? QStringLiteral("详细信息") : linkText(variant, i));
+        const QRectF room(rect.left() + 17, rect.top(), 190 - rect.left() - 17, rect.height() + 14);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   xp::wrapped(p.font(), i == 39 ? QStringLiteral("详细信息") : linkText(variant, i), room.width()));
     }
     return image;
 }
@@ -691,7 +691,8 @@ void paintMyPcItem(QPainter& p, const QRectF& r, int i, bool selected) {
     paintIcon(p, QRectF(r.left() + 3, r.top() + (r.height() - 32) / 2, 32, 32), kMyPcIcons[i]);
     p.setPen(selected ? kMenuSelect.darker(120) : QColor(Qt::black));
     p.setFont(xp::font(12));
-    p.drawText(r.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::TextWordWrap, QString::fromUtf8(kMyPcItems[i]));
+    p.drawText(r.adjusted(40, 0, 0, 0), Qt::AlignVCenter | Qt::TextWordWrap,
+               xp::wrapped(p.font(), QString::fromUtf8(kMyPcItems[i]), r.width() - 40));
 }
 
 QImage myComputerPanel() {

@@ -134,8 +134,12 @@ QImage reportPage() {
     p.setPen(kCaptionText);
     p.drawText(twips(1200, 1800, 9600, 700), Qt::AlignCenter, QStringLiteral("本次考试已结束"));
     p.setFont(xp::font(15));
-    p.drawText(twips(1500, 2700, 9000, 1200), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("绿色题号为答对的题目，红色题号为答错或未做的题目；点击题号可以查看题目内容。"));
+    const QRectF note = twips(1500, 2700, 9000, 1200);
+    p.drawText(
+        note, Qt::AlignCenter | Qt::TextWordWrap,
+        xp::wrapped(p.font(),
+                    QStringLiteral("绿色题号为答对的题目，红色题号为答错或未做的题目；点击题号可以查看题目内容。"),
+                    note.width()));
     p.setPen(QPen(xp::kBodyEdge, 1));
     p.drawLine(QPointF(1500 / 15.0, 4800 / 15.0), QPointF(10500 / 15.0, 4800 / 15.0));
     return image;

@@ -68,7 +68,7 @@ QLinearGradient vertical(const QRectF& r, const QColor& top, const QColor& botto
 void text(QPainter& p, const QRectF& r, int flags, const QString& s, int size, bool bold, const QColor& colour) {
     p.setFont(xp::font(size, bold));
     p.setPen(colour);
-    p.drawText(r, flags, s);
+    p.drawText(r, flags, flags & Qt::TextWordWrap ? xp::wrapped(p.font(), s, r.width()) : s);
 }
 
 // The small pictures on buttons and panels, drawn with shapes in `ink` on any background.

@@ -3,6 +3,7 @@
 #include "InstallFolder.h"
 #include "SampleScenes.h"
 #include "engine/ActionCode.h"
+#include "engine/StepRecord.h"
 #include "engine/TabLayouts.h"
 #include "support/StepRecordBuilder.h"
 
@@ -25,6 +26,7 @@ constexpr int kUnitCount = 5;
 constexpr int kListRow = 16; // pixels of one entry of a drop-down list
 constexpr int kScreenWidth = 800;
 constexpr int kHintHeight = 22;
+constexpr int kHintBottom = 566; // a hint stays above the taskbar
 // The question bar's corner of the design screen: it is docked at the lower right, its left edge
 // and top here.
 constexpr int kBarLeft = 468;
@@ -605,17 +607,76 @@ private:
         if (step.menuOverride)
             b.menuOverride(step.menuOverride);
         b.hintLine(textLine(QString::fromUtf16(step.hint)));
-        // The hint goes under the spot, or above it near the bottom of the screen, and never under
-        // the question bar, which stands docked at the screen's lower right.
-        const int top = hintAt                         ? hintAt->y()
-                        : hintNear.bottom() + 40 < 560 ? hintNear.bottom() + 6
-                                                       : std::max(0, hintNear.top() - 30);
         const int width = hintWidth(step);
-        int left = std::clamp(hintAt ? hintAt->x() : hintNear.left(), 0, std::max(0, kScreenWidth - width));
+        if (hintAt) {
+            b.hint(hintLeft(hintAt->x(), hintAt->y(), width) * kTwips, hintAt->y() * kTwips);
+            return b.str();
+        }
+        // The hint covers none of the places the step asks the candidate to click or type into,
+        // and none of the scene's push buttons either: a hint over "确定" hides what the dialog
+        // offers.
+        QList<QRect> keepClear = hotSpots(engine::StepRecord(b.str()));
+        if (const Scene* scene = m_scenes.value(QString::fromUtf16(step.scene)))
+            for (auto it = scene->spots.cbegin(); it != scene->spots.cend(); ++it)
+                if (it.key().startsWith(u"btn."))
+                    keepClear << it.value();
+        const QPoint at = hintPlace(hintNear, width, keepClear);
+        b.hint(at.x() * kTwips, at.y() * kTwips);
+        return b.str();
+    }
+
+    // The step's target, source and answer box, in pixels.
+    static QList<QRect> hotSpots(const engine::StepRecord& r) {
+        QList<QRect> spots;
+        const auto add = [&spots](std::optional<int> left, std::optional<int> top, std::optional<int> width,
+                                  std::optional<int> height) {
+            if (left && top && width && height && *width > 0 && *height > 0)
+                spots << QRect(*left / kTwips, *top / kTwips, *width / kTwips, *height / kTwips);
+        };
+        if (r.hasTargetArea())
+            add(r.targetLeft(), r.targetTop(), r.targetWidth(), r.targetHeight());
+        if (r.hasSourceArea())
+            add(r.sourceLeft(), r.sourceTop(), r.sourceWidth(), r.sourceHeight());
+        if (r.hasTextBox())
+            add(r.textLeft(), r.textTop(), r.textWidth(), r.textHeight());
+        return spots;
+    }
+
+    // A hint's left edge near `from`: on the screen, and left of the question bar on the bar's rows.
+    static int hintLeft(int from, int top, int width) {
+        int left = std::clamp(from, 0, std::max(0, kScreenWidth - width));
         if (top + kHintHeight > kBarTop)
             left = std::min(left, std::max(0, kBarLeft - width));
-        b.hint(left * kTwips, top * kTwips);
-        return b.str();
+        return left;
+    }
+
+    // The hint goes under the spot, or above it near the bottom of the screen, and never under the
+    // question bar, which stands docked at the screen's lower right. Where that covers something to
+    // keep clear, it goes beside the spot on its right, else on the nearest free row above or under
+    // it.
+    static QPoint hintPlace(const QRect& near, int width, const QList<QRect>& keepClear) {
+        const auto leftAt = [&](int top, int from) { return hintLeft(from, top, width); };
+        const auto free = [&](int top, int from) {
+            const QRect hint(leftAt(top, from), top, width, kHintHeight);
+            return top >= 0 && top + kHintHeight <= kHintBottom &&
+                   std::none_of(keepClear.cbegin(), keepClear.cend(),
+                                [&](const QRect& r) { return r.intersects(hint); });
+        };
+        const int below = near.bottom() + 6;
+        const int above = near.top() - 30;
+        const int preferred = near.bottom() + 40 < 560 ? below : std::max(0, above);
+        if (free(preferred, near.left()))
+            return {leftAt(preferred, near.left()), preferred};
+        const int beside = near.right() + 8;
+        for (int top = near.top(); top + kHintHeight <= near.bottom(); top += 4)
+            if (free(top, beside))
+                return {leftAt(top, beside), top};
+        for (int farther = 0; farther < kHintBottom; farther += 4) {
+            for (const int top : {above - farther, below + farther})
+                if (free(top, near.left()))
+                    return {leftAt(top, near.left()), top};
+        }
+        return {leftAt(preferred, near.left()), preferred};
     }
 
     // About how wide the hint label grows: a bold 11-point character is some 15 pixels, and the

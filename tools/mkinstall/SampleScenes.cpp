@@ -31,6 +31,12 @@ constexpr int kMaximisedPane = 214;
 // of the scenes keep their buttons left of it or above it.
 // The desktop's second icon column, where the sample questions put a file or a new folder.
 constexpr QRectF kSecondColumn(92, 2, 76, 62);
+// A desktop icon's picture stands this far down its cell and its label right under it: the first
+// cell begins two pixels under the screen's top, and the sheet that stands out of "我的文档"'s folder
+// needs room above it to be seen whole.
+constexpr int kIconArtTop = 7;
+constexpr int kIconArt = 34;
+constexpr int kIconLabelTop = kIconArtTop + kIconArt + 2;
 
 // The desktop's icons, on hot spots 61 to 65 of the desktop's icon panel.
 struct DesktopIcon {
@@ -132,8 +138,8 @@ public:
     // and its label stands on the selection colour, as XP shows it.
     void desktopIcon(const QRectF& cell, const QString& label, Icon icon, const QString& spotName,
                      bool selected = false) {
-        constexpr int kArt = 34;
-        const QRectF art(cell.center().x() - kArt / 2.0, cell.top() + 1, kArt, kArt);
+        constexpr int kArt = kIconArt;
+        const QRectF art(cell.center().x() - kArt / 2.0, cell.top() + kIconArtTop, kArt, kArt);
         // The icon is drawn on its own first, so that the tint of a selected one covers only its shape.
         QImage glyph = xp::newImage(QSize(kArt, kArt));
         {
@@ -148,16 +154,17 @@ public:
         m_p.drawImage(art.topLeft(), glyph);
         m_p.setFont(xp::font(12));
         // A label may be wider than the icon's cell, as XP centres it under the icon.
-        const QRectF text(cell.center().x() - 38, art.bottom() + 2, 76, 30);
+        const QRectF text(cell.center().x() - 38, cell.top() + kIconLabelTop, 76, 30);
+        const QString lines = xp::wrapped(m_p.font(), label, text.width());
         if (selected && !label.isEmpty()) {
             const QRectF box = QFontMetricsF(m_p.font())
-                                   .boundingRect(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label)
+                                   .boundingRect(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines)
                                    .adjusted(-2, 0, 2, 1);
             m_p.fillRect(box, kMenuHilite);
             m_p.setPen(Qt::white);
-            m_p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
+            m_p.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines);
         } else {
-            xp::paintShadowedText(m_p, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label, Qt::white,
+            xp::paintShadowedText(m_p, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lines, Qt::white,
                                   QColor(0, 0, 0, 170));
         }
         spot(spotName, cell);
@@ -504,8 +511,9 @@ public:
                 const QRectF row(list.left() + 8, ly, list.width() - 12, rowHeight(link));
                 paintIcon(m_p, QRectF(row.left(), row.top() + 3, 16, 16), Icon::Run);
                 m_p.setPen(kPaneLink);
-                m_p.drawText(row.adjusted(22, 3, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextWrapAnywhere,
-                             link.label);
+                const QRectF linkRoom = row.adjusted(22, 3, 0, 0);
+                m_p.drawText(linkRoom, Qt::AlignTop | Qt::AlignLeft | Qt::TextWrapAnywhere,
+                             xp::wrapped(m_p.font(), link.label, linkRoom.width()));
                 const qreal textWidth = std::min(metrics.horizontalAdvance(link.label), textRoom) + 24;
                 spot(link.spot, QRectF(row.left(), row.top(), std::min(textWidth, row.width()), row.height()));
                 ly += row.height();
@@ -531,8 +539,9 @@ public:
             paintIcon(m_p, QRectF(cell.center().x() - 22, cell.top() + 4, 44, 44), item.icon);
             m_p.setPen(xp::kText);
             m_p.setFont(xp::font(12));
-            m_p.drawText(QRectF(cell.left() + 2, cell.top() + 50, cell.width() - 4, 30),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, item.label);
+            const QRectF labelRoom(cell.left() + 2, cell.top() + 50, cell.width() - 4, 30);
+            m_p.drawText(labelRoom, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         xp::wrapped(m_p.font(), item.label, labelRoom.width()));
             spot(item.spot, cell.adjusted(6, 0, -6, 0));
         }
         // The white space under the items, where a click leaves whatever is being edited.
@@ -601,7 +610,7 @@ public:
                int flags = Qt::AlignVCenter | Qt::AlignLeft) {
         m_p.setFont(xp::font(size, bold));
         m_p.setPen(colour);
-        m_p.drawText(r, flags | Qt::TextWordWrap, text);
+        m_p.drawText(r, flags | Qt::TextWordWrap, xp::wrapped(m_p.font(), text, r.width()));
     }
 
     void field(const QRectF& r, const QString& text, const QString& spotName) {
@@ -1138,8 +1147,10 @@ void displayDialog(Canvas& c, const QString& saver) {
     }
     c.label(QRectF(page.left(), page.top() + 166, page.width(), 20), QStringLiteral("屏幕保护程序(S)"), 12, true);
     c.field(QRectF(page.left(), page.top() + 190, 200, 22), saver, QStringLiteral("field.saver"));
-    c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"), QString());
-    c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"), QString());
+    c.pushButton(QRectF(page.left() + 212, page.top() + 190, 75, 23), QStringLiteral("设置(T)"),
+                 QStringLiteral("btn.settings"));
+    c.pushButton(QRectF(page.left() + 294, page.top() + 190, 75, 23), QStringLiteral("预览(V)"),
+                 QStringLiteral("btn.preview"));
     c.label(QRectF(page.left(), page.top() + 222, 80, 22), QStringLiteral("等待(W):"));
     c.field(QRectF(page.left() + 70, page.top() + 222, 50, 22), QStringLiteral("10"), QStringLiteral("field.wait"));
     c.label(QRectF(page.left() + 126, page.top() + 222, 60, 22), QStringLiteral("分钟"));
@@ -1542,8 +1553,9 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QString(), Icon::Folder, QStringLiteral("icon.newfolder"));
              // The new folder waits for its name in a box under its icon.
-             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
-                     QString(), QStringLiteral("field.name"));
+             c.field(
+                 QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + kIconLabelTop, kSecondColumn.width() + 8, 20),
+                 QString(), QStringLiteral("field.name"));
          }},
         {u"desktop.folder", u"xp0049",
          [](Canvas& c) {
@@ -1591,8 +1603,9 @@ QList<SceneDef> sceneTable() {
              c.desktop();
              c.desktopIcon(kSecondColumn, QString(), Icon::WordFile, QStringLiteral("icon.file"), true);
              // The name waits, all of it selected, in a box under the icon.
-             c.field(QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + 37, kSecondColumn.width() + 8, 20),
-                     QString(), QStringLiteral("field.name"));
+             c.field(
+                 QRectF(kSecondColumn.left() - 4, kSecondColumn.top() + kIconLabelTop, kSecondColumn.width() + 8, 20),
+                 QString(), QStringLiteral("field.name"));
          }},
         {u"desktop.file.renamed", u"xp0064",
          [](Canvas& c) {

@@ -1,5 +1,7 @@
 #include "XpStyle.h"
 
+#include "forms/Label.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -303,6 +305,24 @@ void paintEmblem(QPainter& p, const QRectF& r) {
     p.drawEllipse(QRectF(disc.left() + disc.width() * 0.12, disc.top() + disc.height() * 0.03, disc.width() * 0.76,
                          disc.height() * 0.5));
     p.restore();
+}
+
+namespace {
+QList<WrappedText>& keptWrappedTexts() {
+    static QList<WrappedText> kept;
+    return kept;
+}
+} // namespace
+
+QString wrapped(const QFont& font, const QString& text, qreal width) {
+    // Lines measured a fraction narrower than the box still fit it, so the painter keeps them.
+    const QString lines = forms::withoutShortLastLines(font, text, int(std::floor(width)));
+    keptWrappedTexts().append({font, width, text, lines});
+    return lines;
+}
+
+QList<WrappedText> wrappedTexts() {
+    return keptWrappedTexts();
 }
 
 void paintShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& colour,

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -90,6 +91,22 @@ void paintCaptionButton(QPainter& p, const QRectF& r, ButtonFrame state, Caption
 
 // The brand's round badge (an open book over a stream), scaled to `r`.
 void paintEmblem(QPainter& p, const QRectF& r);
+
+// `text` with its lines broken where a painter wrapping it at `width` in `font` breaks them, except
+// that no paragraph ends in a line of one or two characters: the program's wrapped labels keep that
+// rule, and the pictures' texts stand beside them. Every wrapped text of the pictures goes through
+// here, and is kept for wrappedTexts().
+QString wrapped(const QFont& font, const QString& text, qreal width);
+
+// A text that wrapped() broke: the font, the width, the text and the lines drawn ("\n" between).
+struct WrappedText {
+    QFont font;
+    qreal width = 0;
+    QString text;
+    QString lines;
+};
+// Every text wrapped since the tool started.
+QList<WrappedText> wrappedTexts();
 
 // Text with a soft dark shadow one pixel down and right, for light text on pictures.
 void paintShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& colour,
