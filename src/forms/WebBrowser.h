@@ -21,6 +21,10 @@ namespace forms {
 // A document navigated to while the control is hidden is read at once but laid out only when the
 // control is first shown or its view is asked for: the home form opens its help topic at load,
 // behind the cover, and laying the document out then would hold up the form's first paint.
+//
+// The lines of a paragraph are set apart as body text (kBodyLineSpacing times its largest font's
+// size) instead of at the face's own line height, where the Ming face's lines touch; a paragraph
+// that names its own line height keeps it.
 class WebBrowser : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -42,6 +46,8 @@ protected:
 private:
     // Hands a document read while hidden to the view.
     void layOutPending() const;
+    // Gives the document in the view its line spacing.
+    void formatDocument() const;
 
     QTextBrowser* m_view;
     QString m_location;
