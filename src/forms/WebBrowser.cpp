@@ -10,6 +10,7 @@
 #include <QStringConverter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 
 namespace forms {
 
@@ -111,6 +112,12 @@ void WebBrowser::layOutPending() const {
     formatDocument();
 }
 
+void WebBrowser::setEndRoom(int pixels) {
+    m_endRoom = std::max(0, pixels);
+    if (!m_pending)
+        formatDocument();
+}
+
 void WebBrowser::formatDocument() const {
     QTextDocument* document = m_view->document();
     if (document->isEmpty())
@@ -125,6 +132,10 @@ void WebBrowser::formatDocument() const {
         cursor.setPosition(block.position());
         cursor.mergeBlockFormat(spaced);
     }
+    QTextFrame* root = document->rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    frame.setBottomMargin(document->documentMargin() + m_endRoom);
+    root->setFrameFormat(frame);
     cursor.endEditBlock();
 }
 

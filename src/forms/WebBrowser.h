@@ -36,6 +36,10 @@ public:
     // The text shown, without its markup.
     QString shownText() const;
     QTextBrowser* view() const;
+    // Blank room in pixels after the document's end, for whatever lies over the control's lower
+    // edge: scrolled to its end, the document's last line shows above it.
+    int EndRoom() const { return m_endRoom; }
+    void setEndRoom(int pixels);
 
     using Control::move;
 
@@ -46,11 +50,12 @@ protected:
 private:
     // Hands a document read while hidden to the view.
     void layOutPending() const;
-    // Gives the document in the view its line spacing.
+    // Gives the document in the view its line spacing and end room.
     void formatDocument() const;
 
     QTextBrowser* m_view;
     QString m_location;
+    int m_endRoom = 0;
     mutable std::optional<QString> m_pending; // read, not yet laid out
 };
 
