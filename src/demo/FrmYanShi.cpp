@@ -201,6 +201,8 @@ void FrmYanShi::createControls() {
 
     ImgLogo = marker(new forms::Label(this, QStringLiteral("ImgLogo")));
     ImgLogo->setWordWrap(true);
+    // The note has room below it: its lines are set apart as body text.
+    ImgLogo->setBodyLineSpacing(true);
 
     LHelp = marker(new forms::Label(this, QStringLiteral("LHelp")));
     LHelp->setBackStyle(1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -102,6 +103,10 @@ QFont toolkitFont(const QString& name, double points, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+int bodyLineStep(const QFont& font) {
+    return static_cast<int>(std::ceil(kBodyLineSpacing * QFontInfo(font).pixelSize()));
 }
 
 } // namespace forms

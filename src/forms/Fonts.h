@@ -35,6 +35,13 @@ struct MissingFace {
 };
 QList<MissingFace> missingFaces();
 
+// Body text sets the lines of a paragraph this many times the font's size apart. The Ming face fills
+// its em box where the Windows faces' small glyphs left a pixel or two, so lines set at the face's
+// own height touch; texts that scroll or have room below them use this spacing instead.
+inline constexpr double kBodyLineSpacing = 1.25;
+// The distance in whole pixels between the tops of two lines of body text in `font`.
+int bodyLineStep(const QFont& font);
+
 // A font by Windows name and size in points. Sizes are points at 96 dots per inch: the font gets
 // the pixel size points * 96 / 72 (rounded half to even, at least 1), so the offscreen platform, a
 // bare X server and a real screen draw the same.

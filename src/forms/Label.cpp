@@ -1,5 +1,7 @@
 #include "forms/Label.h"
 
+#include "forms/Fonts.h"
+
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
@@ -203,6 +205,13 @@ void Label::setWordWrap(bool on) {
     fitToText();
 }
 
+void Label::setBodyLineSpacing(bool on) {
+    settleSize();
+    m_bodyLineSpacing = on;
+    fitToText();
+    update();
+}
+
 void Label::setBorderStyle(int style) {
     if (style != 0 && style != 1)
         return;
@@ -221,10 +230,26 @@ int Label::textFlags() const {
     return horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
+QStringList Label::wrappedLines(const QString& text, int width) const {
+    QStringList lines;
+    for (const QString& paragraph : withoutShortLastLines(font(), text, width).split(u'\n')) {
+        const QList<int> starts = lineStarts(font(), paragraph, width);
+        if (starts.isEmpty())
+            lines << QString();
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const int end = i + 1 < starts.size() ? starts[i + 1] : int(paragraph.size());
+            lines << paragraph.mid(starts[i], end - starts[i]);
+        }
+    }
+    return lines;
+}
+
 int Label::wrappedTextHeight() const {
     settleSize();
     const int border = m_borderStyle == 1 ? 2 : 0;
     const int width = std::max(1, this->width() - border);
+    if (m_bodyLineSpacing)
+        return int(wrappedLines(displayText(m_caption), width).size()) * bodyLineStep(font()) + border;
     return textSize(font(), displayText(m_caption), textFlags(), width).height() + border;
 }
 
@@ -274,6 +299,7 @@ void Label::copyFrom(const Control& other) {
         m_autoSize = label->m_autoSize;
         m_wordWrap = label->m_wordWrap;
         m_borderStyle = label->m_borderStyle;
+        m_bodyLineSpacing = label->m_bodyLineSpacing;
     }
     Control::copyFrom(other);
 }
@@ -294,6 +320,16 @@ void Label::paintEvent(QPaintEvent*) {
     const QString text = displayText(m_caption);
     if (m_autoSize && !m_wordWrap)
         area.setTop(area.top() + textFit(font(), text, kFitFlags, kUnbounded).top);
+    if (m_wordWrap && m_bodyLineSpacing) {
+        // Line by line, each a body-text step below the one before.
+        const int step = bodyLineStep(font());
+        QRect line(area.left(), area.top(), area.width(), step);
+        for (const QString& shown : wrappedLines(text, area.width())) {
+            painter.drawText(line, textFlags() & ~Qt::TextWordWrap, shown);
+            line.translate(0, step);
+        }
+        return;
+    }
     painter.drawText(area, textFlags(), m_wordWrap ? withoutShortLastLines(font(), text, area.width()) : text);
 }
 

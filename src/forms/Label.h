@@ -44,6 +44,10 @@ public:
     void setWordWrap(bool on);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style); // 0 none, 1 a single dark line
+    // A wrapped label sets its lines apart as body text (kBodyLineSpacing) instead of at the face's
+    // own line height.
+    bool BodyLineSpacing() const { return m_bodyLineSpacing; }
+    void setBodyLineSpacing(bool on);
     // The height in pixels that the caption needs, wrapped at the label's width as it is drawn.
     int wrappedTextHeight() const;
 
@@ -64,6 +68,8 @@ private:
     void fitToText();
     void fitNow();
     int textFlags() const;
+    // The caption's lines as a wrapped label draws them at `width`.
+    QStringList wrappedLines(const QString& text, int width) const;
 
     QString m_caption;
     int m_backStyle = 0;
@@ -71,6 +77,7 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     int m_borderStyle = 0;
+    bool m_bodyLineSpacing = false;
     mutable bool m_fitPending = false;
 };
 

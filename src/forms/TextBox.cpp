@@ -1,5 +1,6 @@
 #include "forms/TextBox.h"
 
+#include "forms/Fonts.h"
 #include "forms/Keys.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,40 @@ constexpr int kNoLimit = 32767;
 bool isTab(const QKeyEvent* event) {
     return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
+
+// The plain text editor's layout stacks a block's lines at the face's own line height. This one can
+// set them a fixed step apart instead: each block's lines are moved to their step whenever the
+// editor asks for the block's place (it asks before it paints, scrolls or hit-tests the block), and
+// the block is as tall as its lines' steps. A step of 0 leaves the layout as it is.
+class SteppedPlainLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    void setStep(int step) {
+        if (step == m_step)
+            return;
+        m_step = step;
+        document()->markContentsDirty(0, document()->characterCount());
+    }
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override {
+        QRectF rect = QPlainTextDocumentLayout::blockBoundingRect(block); // lays the block out first
+        QTextLayout* layout = block.layout();
+        if (m_step <= 0 || rect.isNull() || !layout || layout->lineCount() == 0)
+            return rect;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            QTextLine line = layout->lineAt(i);
+            if (line.y() != qreal(i) * m_step)
+                line.setPosition(QPointF(line.x(), qreal(i) * m_step));
+        }
+        const qreal margin = block.next().isValid() ? 0 : document()->documentMargin();
+        rect.setHeight(qreal(layout->lineCount()) * m_step + margin);
+        return rect;
+    }
+
+private:
+    int m_step = 0;
+};
 } // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name, int index, bool multiLine)
@@ -30,6 +65,9 @@ TextBox::TextBox(QWidget* container, const QString& name, int index, bool multiL
     QWidget* editor = nullptr;
     if (multiLine) {
         m_plain = new QPlainTextEdit(this);
+        auto* document = new QTextDocument(m_plain);
+        document->setDocumentLayout(new SteppedPlainLayout(document));
+        m_plain->setDocument(document);
         m_plain->setTabChangesFocus(true);
         m_plain->viewport()->installEventFilter(this);
         m_plain->viewport()->setMouseTracking(true);
@@ -169,8 +207,21 @@ void TextBox::setBorderStyle(int style) {
         m_plain->setFrameShape(style == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+void TextBox::setBodyLineSpacing(bool on) {
+    m_bodyLineSpacing = on;
+    applyLineStep();
+}
+
+void TextBox::applyLineStep() {
+    if (!m_plain)
+        return;
+    if (auto* layout = dynamic_cast<SteppedPlainLayout*>(m_plain->document()->documentLayout()))
+        layout->setStep(m_bodyLineSpacing ? bodyLineStep(font()) : 0);
+}
+
 void TextBox::styleChanged() {
     Control::styleChanged();
+    applyLineStep();
     QWidget* box = editor();
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, ForeColor());
@@ -185,6 +236,7 @@ void TextBox::copyFrom(const Control& other) {
         setMaxLength(box->m_maxLength);
         setAlignment(box->m_alignment);
         setBorderStyle(box->m_borderStyle);
+        setBodyLineSpacing(box->m_bodyLineSpacing);
     }
     Control::copyFrom(other);
 }

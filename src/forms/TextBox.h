@@ -41,6 +41,10 @@ public:
     void setAlignment(int alignment);
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
+    // A multi-line box sets its lines apart as body text (kBodyLineSpacing) instead of at the face's
+    // own line height.
+    bool BodyLineSpacing() const { return m_bodyLineSpacing; }
+    void setBodyLineSpacing(bool on);
 
     QWidget* editor() const; // the widget that takes the keys and the focus
     void copyFrom(const Control& other) override;
@@ -59,6 +63,7 @@ private:
     bool filterKeyPress(QKeyEvent* event);
     void forwardKey(QKeyEvent* event);
     void textEdited();
+    void applyLineStep();
 
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
@@ -67,6 +72,7 @@ private:
     int m_maxLength = 0;
     int m_alignment = 0;
     int m_borderStyle = 1;
+    bool m_bodyLineSpacing = false;
     bool m_forwarding = false;
 };
 

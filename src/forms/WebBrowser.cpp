@@ -1,11 +1,16 @@
 #include "forms/WebBrowser.h"
 
+#include "forms/Fonts.h"
 #include "platform/System.h"
 #include "platform/Text.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QStringConverter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
 
 namespace forms {
 
@@ -57,6 +62,17 @@ QString decoded(const QByteArray& bytes) {
     return platform::fromGbk(bytes);
 }
 
+// The largest font of a block's text.
+QFont largestFont(const QTextBlock& block, const QFont& base) {
+    QFont largest = block.charFormat().font().resolve(base);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QFont font = it.fragment().charFormat().font().resolve(base);
+        if (QFontInfo(font).pixelSize() > QFontInfo(largest).pixelSize())
+            largest = font;
+    }
+    return largest;
+}
+
 } // namespace
 
 WebBrowser::WebBrowser(QWidget* container, const QString& name, int index)
@@ -93,6 +109,34 @@ void WebBrowser::layOutPending() const {
     const QString html = std::move(*m_pending);
     m_pending.reset();
     m_view->setHtml(html);
+    formatDocument();
+}
+
+void WebBrowser::setEndRoom(int pixels) {
+    m_endRoom = std::max(0, pixels);
+    if (!m_pending)
+        formatDocument();
+}
+
+void WebBrowser::formatDocument() const {
+    QTextDocument* document = m_view->document();
+    if (document->isEmpty())
+        return;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().lineHeightType() != QTextBlockFormat::SingleHeight)
+            continue;
+        QTextBlockFormat spaced;
+        spaced.setLineHeight(bodyLineStep(largestFont(block, document->defaultFont())), QTextBlockFormat::FixedHeight);
+        cursor.setPosition(block.position());
+        cursor.mergeBlockFormat(spaced);
+    }
+    QTextFrame* root = document->rootFrame();
+    QTextFrameFormat frame = root->frameFormat();
+    frame.setBottomMargin(document->documentMargin() + m_endRoom);
+    root->setFrameFormat(frame);
+    cursor.endEditBlock();
 }
 
 QTextBrowser* WebBrowser::view() const {

@@ -21,6 +21,10 @@ namespace forms {
 // A document navigated to while the control is hidden is read at once but laid out only when the
 // control is first shown or its view is asked for: the home form opens its help topic at load,
 // behind the cover, and laying the document out then would hold up the form's first paint.
+//
+// The lines of a paragraph are set apart as body text (kBodyLineSpacing times its largest font's
+// size) instead of at the face's own line height, where the Ming face's lines touch; a paragraph
+// that names its own line height keeps it.
 class WebBrowser : public QWidget, public Control {
     Q_OBJECT
 public:
@@ -32,6 +36,10 @@ public:
     // The text shown, without its markup.
     QString shownText() const;
     QTextBrowser* view() const;
+    // Blank room in pixels after the document's end, for whatever lies over the control's lower
+    // edge: scrolled to its end, the document's last line shows above it.
+    int EndRoom() const { return m_endRoom; }
+    void setEndRoom(int pixels);
 
     using Control::move;
 
@@ -42,9 +50,12 @@ protected:
 private:
     // Hands a document read while hidden to the view.
     void layOutPending() const;
+    // Gives the document in the view its line spacing and end room.
+    void formatDocument() const;
 
     QTextBrowser* m_view;
     QString m_location;
+    int m_endRoom = 0;
     mutable std::optional<QString> m_pending; // read, not yet laid out
 };
 

@@ -3,8 +3,11 @@
 #include "FrmFengmian.h"
 
 #include "HomeFiles.h"
+#include "forms/Twips.h"
 #include "forms/WebBrowser.h"
 #include "shell/Globals.h"
+
+#include <QRectF>
 
 namespace home {
 
@@ -22,6 +25,12 @@ const QString kTopicCaptions[] = {QStringLiteral("软件介绍"), QStringLiteral
 
 void FrmFengmian::buildHelpPage() {
     WebHelpCON->move(2880 * gScaleX, 870 * gScaleY, 9090 * gScaleX, 5880 * gScaleY);
+    // The advert strip lies over the browser's lower edge: every topic ends with room for it, so
+    // that scrolled to its end the topic's last line shows above the strip.
+    const QRectF browser(PicHelp->Left() + WebHelpCON->Left(), PicHelp->Top() + WebHelpCON->Top(), WebHelpCON->Width(),
+                         WebHelpCON->Height());
+    const QRectF covered = browser.intersected(QRectF(PicAd->Left(), PicAd->Top(), PicAd->Width(), PicAd->Height()));
+    WebHelpCON->setEndRoom(covered.isEmpty() ? 0 : forms::twipsToPixels(browser.bottom() - covered.top()));
     LlbHelpCAP->setCaption(QString());
     LlbHelpCAP->setAlignment(2);
     LlbHelpCAP->move(6960 * gScaleX, 240 * gScaleY);

@@ -130,6 +130,8 @@ void FrmTm::createControls() {
     LblTimeJD->move(0, 0, 0, 255);
     RtbTM = new forms::TextBox(FrmZhuYa, QStringLiteral("RtbTM"), -1, true);
     RtbTM->setLocked(true);
+    // The question text scrolls in its box: its lines are set apart as body text.
+    RtbTM->setBodyLineSpacing(true);
     // The question text wraps at the box's width, so a horizontal bar would never have work to do.
     if (auto* editor = qobject_cast<QAbstractScrollArea*>(RtbTM->editor()))
         editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,11 +1,13 @@
 #include "BarSession.h"
 #include "DemoCleanup.h"
 #include "DesktopFixture.h"
+#include "FormsTestSupport.h"
 #include "StepRecordBuilder.h"
 
 #include "demo/FrmYanShi.h"
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
+#include "forms/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -22,6 +24,7 @@
 #include "shell/Globals.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTest>
 
 #include <functional>
@@ -57,7 +60,10 @@ class TestDemoScene : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { forms::VirtualTime::setEnabled(true); }
+    void initTestCase() {
+        forms::VirtualTime::setEnabled(true);
+        forms::installFontSubstitutes(); // the program's own faces, whose lines the note's rule meets
+    }
     void init() {
         m_fixture = std::make_unique<DesktopFixture>();
         m_fixture->bank().setTabLayouts(tabLayouts());
@@ -72,6 +78,7 @@ private slots:
     void scene();
     void setUp_data();
     void setUp();
+    void noteLines();
     void pointer_data();
     void pointer();
     void desktopPlace();
@@ -324,7 +331,9 @@ void TestDemoScene::setUp_data() {
     const QString thirteen(13, u'题');
     QTest::newRow("scale 1, empty note") << 1.0 << QString()
                                          << QStringList{"form.size=12000x9000",
-                                                        "ImgLogo.left=9420", "ImgLogo.top=7620", "ImgLogo.width=2535",
+                                                        "ImgLogo.left=9420",
+                                                        "ImgLogo.top=7620",
+                                                        "ImgLogo.width=2535",
                                                         "LblZHU69.rect=0,0 12000x8490",
                                                         "LblZHU11.rect=30,750 1185x570",
                                                         "LblZHU24.left=14370",
@@ -370,6 +379,26 @@ void TestDemoScene::setUp() {
     QCOMPARE(demo.ImgLogo->FontSize(), 9.0);
     // Whatever the rule gives, the note shows its whole text.
     QVERIFY(demo.ImgLogo->height() >= demo.ImgLogo->wrappedTextHeight());
+    session::gBarMayUnload = true;
+    bar.unload();
+    testsupport::resetBarState();
+}
+
+// The note has room below it: its wrapped lines are set apart as body text and the note grows to hold
+// them all.
+void TestDemoScene::noteLines() {
+    testsupport::BarSession{}.start(m_fixture->bank());
+    session::FrmTm& bar = forms::form<session::FrmTm>();
+    bar.RtbTM->setText(QString(40, u'题'));
+    FrmYanShi& demo = forms::form<FrmYanShi>();
+    const QList<int> tops = testsupport::inkLineTops(demo.ImgLogo->grab().toImage(), demo.ImgLogo->BackColor());
+    QCOMPARE(tops.size(), 3);
+    const double size = QFontInfo(demo.ImgLogo->font()).pixelSize();
+    for (qsizetype i = 1; i < tops.size(); ++i) {
+        const double step = (tops[i] - tops[i - 1]) / size;
+        QVERIFY2(step >= 1.2 && step <= 1.3, qPrintable(QStringLiteral("line %1: %2").arg(i).arg(step)));
+    }
+    QVERIFY(demo.ImgLogo->height() >= tops.last() + size);
     session::gBarMayUnload = true;
     bar.unload();
     testsupport::resetBarState();

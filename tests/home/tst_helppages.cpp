@@ -4,6 +4,8 @@
 #include "home/FrmFengmian.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -207,6 +209,53 @@ private slots:
         const qreal real = heightWith(named("tall.png"));
         QVERIFY(form.WebHelpCON->shownText().contains("尾"));
         QCOMPARE(real, missing);
+    }
+
+    // The advert strip lies over the browser's lower edge. Each topic, opened with its button and
+    // scrolled to its end, shows its last line above the strip, whatever the strip holds; the lines
+    // of its paragraphs are set apart as body text.
+    void topicEnds_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("advert"); // empty: the sample's own
+        for (int button = 32; button <= 36; ++button)
+            QTest::addRow("topic %d", button - 32) << button << QStringList{};
+        QTest::newRow("a strip of two lines") << 34 << QStringList{"题库每月更新◎考前请单击“更新”"};
+    }
+    void topicEnds() {
+        QFETCH(int, button);
+        QFETCH(QStringList, advert);
+        const QString advertFile = m_bank->path() + "/ksdata/170100.mxy";
+        if (advert.isEmpty())
+            QVERIFY(QFile::copy(testsupport::sampleAppDir() + "/ksdata/170100.mxy", advertFile));
+        else
+            m_bank->record("170100", advert);
+        FrmFengmian& form = openHelp();
+        clickOn(form.ClickBotn[button == 32 ? 33 : 32]);
+        clickOn(form.ClickBotn[button]);
+        QVERIFY(form.PicAd->isVisible() && !form.LblAD->Caption().isEmpty());
+
+        QTextBrowser* view = form.WebHelpCON->view();
+        QTextDocument* document = view->document();
+        const QTextBlock last = document->lastBlock();
+        const QRectF lastBlock = document->documentLayout()->blockBoundingRect(last);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        const QTextLine lastLine = last.layout()->lineAt(last.layout()->lineCount() - 1);
+        const int bottom = int(std::ceil(lastBlock.top() + lastLine.y() + lastLine.ascent() + lastLine.descent())) -
+                           view->verticalScrollBar()->value();
+        QVERIFY(bottom > 0);
+        const int stripTop = form.PicAd->mapTo(&form, QPoint(0, 0)).y();
+        const int lastLineBottom = view->viewport()->mapTo(&form, QPoint(0, bottom)).y();
+        QVERIFY2(lastLineBottom <= stripTop, qPrintable(QStringLiteral("%1 > %2").arg(lastLineBottom).arg(stripTop)));
+
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (layout->lineCount() < 2)
+                continue;
+            const QFont font = block.begin().fragment().charFormat().font().resolve(document->defaultFont());
+            const double size = QFontInfo(font).pixelSize();
+            const double step = (layout->lineAt(1).y() - layout->lineAt(0).y()) / size;
+            QVERIFY2(step >= 1.2 && step <= 1.3, qPrintable(block.text() + QStringLiteral(": %1").arg(step)));
+        }
     }
 
 private:

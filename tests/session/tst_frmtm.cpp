@@ -6,6 +6,7 @@
 
 #include "engine/FrmMain.h"
 #include "engine/Session.h"
+#include "forms/Fonts.h"
 #include "forms/Frame.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
@@ -21,6 +22,10 @@
 #include "shell/FrmPicture.h"
 #include "shell/Globals.h"
 
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +42,7 @@ class TestFrmTm : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { forms::installFontSubstitutes(); } // the program's own faces
     void init() {
         m_fixture = std::make_unique<DesktopFixture>();
         session::install();
@@ -89,6 +95,7 @@ private slots:
     void finish();
     void keysAfterTyping_data();
     void keysAfterTyping();
+    void questionTextLines();
 
 private:
     FrmTm& startBar(const BarSession& session) {
@@ -785,4 +792,24 @@ void TestFrmTm::keysAfterTyping() {
 }
 
 QTEST_MAIN(TestFrmTm)
+// The question text scrolls in its box: its wrapped lines are set apart as body text, so that the
+// lines of a face that fills its em box do not touch.
+void TestFrmTm::questionTextLines() {
+    BarSession session;
+    session.count = 1;
+    session.indexLines = QStringList{QStringLiteral("010101") + QString(50, u'题')};
+    FrmTm& bar = startBar(session);
+    auto* editor = qobject_cast<QPlainTextEdit*>(bar.RtbTM->editor());
+    QVERIFY(editor);
+    const QList<int> tops = testsupport::inkLineTops(editor->viewport()->grab().toImage(), bar.RtbTM->BackColor());
+    const int lines = editor->document()->firstBlock().layout()->lineCount(); // as drawn
+    QVERIFY2(lines >= 2, qPrintable(QString::number(lines)));
+    QCOMPARE(tops.size(), lines);
+    const double size = QFontInfo(editor->font()).pixelSize();
+    for (qsizetype i = 1; i < tops.size(); ++i) {
+        const double step = (tops[i] - tops[i - 1]) / size;
+        QVERIFY2(step >= 1.2 && step <= 1.3, qPrintable(QStringLiteral("line %1: %2").arg(i).arg(step)));
+    }
+}
+
 #include "tst_frmtm.moc"

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -175,6 +177,30 @@ std::function<void()> popupPicker(const QString& pick, PopupSeen* seen) {
 void disposeForms() {
     forms::Form::endAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<int> inkLineTops(const QImage& image, const QColor& background) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const auto inked = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c(row[x]);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                96)
+                return true;
+        }
+        return false;
+    };
+    QList<int> tops;
+    bool inBand = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const bool ink = inked(y);
+        if (ink && !inBand)
+            tops << y;
+        inBand = ink;
+    }
+    return tops;
 }
 
 } // namespace testsupport

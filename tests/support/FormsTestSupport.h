@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QColor;
+class QImage;
 class QWidget;
 class QWindow;
 
@@ -70,6 +72,11 @@ void pressLeft(QWindow* window, QPoint at, Qt::KeyboardModifiers modifiers = {})
 //   "key K"  a key stroke, K as in QKeySequence ("F1", "Ctrl+C", "A", "Return")
 //   "type T" the characters of T, one stroke each
 void play(QWidget* root, const QString& script);
+
+// The lines of text drawn in `image` on a plain `background`: the top row of each band of rows that
+// hold ink (a pixel clearly unlike the background), from the top. Lines set so close that their ink
+// touches make one band.
+QList<int> inkLineTops(const QImage& image, const QColor& background);
 
 } // namespace testsupport
 
