@@ -129,6 +129,8 @@ void handIn() {
     if (forms::isLoaded<shell::FrmPicture>())
         forms::form<shell::FrmPicture>().setVisible(false);
     session::gBarMayUnload = true;
+    // The bar and the desktop leave the screen only once the score report shows.
+    const forms::WindowHandOver handOver;
     if (forms::isLoaded<session::FrmTm>())
         forms::form<session::FrmTm>().unload();
     if (forms::isLoaded<engine::FrmMain>())

@@ -189,6 +189,8 @@ void FrmChengji::Command1_Click() {
 }
 
 void FrmChengji::openReview() {
+    // The report leaves the screen only once the bar and the desktop show.
+    const forms::WindowHandOver handOver;
     unload();
     // A fresh bar and desktop; the bar's own clock must not count a review.
     home::showSessionWindows(false);
@@ -199,6 +201,8 @@ void FrmChengji::openReview() {
 }
 
 void FrmChengji::Command2_Click() {
+    // The report leaves the screen only once the home form shows.
+    const forms::WindowHandOver handOver;
     if (forms::isLoaded<engine::FrmMain>())
         forms::form<engine::FrmMain>().unload();
     unload();

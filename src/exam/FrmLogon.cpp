@@ -181,6 +181,8 @@ void FrmLogon::Timer2_Timer() {
     LJD->setWidth(LJD->Width() + kStripStep * gScaleX);
     if (!(LJD->Width() > P2->Width()))
         return;
+    // The login leaves the screen only once the bar and the desktop show.
+    const forms::WindowHandOver handOver;
     unload();
     session::gExamStartTime = platform::clock().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     engine::gQuestionNo = 1;
@@ -200,6 +202,8 @@ void FrmLogon::CmdExit_Click() {
                                      shell::gInfo[0] + QStringLiteral("衡鉴电脑科"));
     if (answer != forms::vbYes)
         return;
+    // The login leaves the screen only once the home form shows.
+    const forms::WindowHandOver handOver;
     unload();
     session::gReturnButton = 0;
     if (session::gShowHome)

@@ -84,6 +84,13 @@ Form* preparedForm(std::type_index type) {
 
 namespace {
 
+// The hand-overs under way, and the windows of the forms unloaded under them.
+int gHandOvers = 0;
+std::vector<QPointer<Form>>& handedOverWindows() {
+    static auto* windows = new std::vector<QPointer<Form>>;
+    return *windows;
+}
+
 QScreen* primaryScreen() {
     return QGuiApplication::primaryScreen();
 }
@@ -162,8 +169,25 @@ void Form::unload() {
         return;
     detail::forget(this);
     muteAll();
-    hide();
+    if (gHandOvers > 0)
+        handedOverWindows().emplace_back(this);
+    else
+        hide();
     disposeLater(this);
+}
+
+WindowHandOver::WindowHandOver() {
+    ++gHandOvers;
+}
+
+WindowHandOver::~WindowHandOver() {
+    if (--gHandOvers > 0)
+        return;
+    const std::vector<QPointer<Form>> windows = std::move(handedOverWindows());
+    handedOverWindows().clear();
+    for (const QPointer<Form>& window : windows)
+        if (window)
+            window->hide();
 }
 
 void Form::endAll() {

@@ -44,7 +44,8 @@ Form* preparedForm(std::type_index type);
 // events and timers stop, the global instance is forgotten at once (the next form<T>() creates and
 // loads a new one) and the object is destroyed once no event handler is running any more, so code
 // of the form that is still running (also beneath a modal loop) finishes safely. A modal display of
-// the form ends. Closing the window from the window system unloads it.
+// the form ends. Closing the window from the window system unloads it. Under a WindowHandOver the
+// window of an unloaded form stays on screen until the hand-over ends.
 class Form : public QWidget, public EventSource {
     Q_OBJECT
 public:
@@ -150,6 +151,19 @@ private:
     QColor m_backColor;
     QEventLoop* m_modalLoop = nullptr;
     QEventLoop* m_dragLoop = nullptr;
+};
+
+// One window of the program handed over to the next: while a WindowHandOver lives, a form that
+// unloads keeps its window on screen (its events and timers stop as ever); when the outermost one
+// ends, those windows are hidden, in the order their forms unloaded, after every window shown
+// meanwhile. So the screen never shows a moment without a window of the program while the next
+// form loads, and the forms still unload and load in the order the code gives.
+class WindowHandOver {
+public:
+    WindowHandOver();
+    ~WindowHandOver();
+    WindowHandOver(const WindowHandOver&) = delete;
+    WindowHandOver& operator=(const WindowHandOver&) = delete;
 };
 
 // The global instance of form class T, created and loaded (formLoad) when there is none. The

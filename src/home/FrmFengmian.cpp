@@ -457,7 +457,8 @@ void FrmFengmian::startLianXi() {
         return;
     const bool examination = session::isExamKind(engine::gSessionKind);
     // The form is rebuilt from the records when the session ends; nothing of its page state is
-    // kept meanwhile.
+    // kept meanwhile. Its window goes only once the session's windows show.
+    const forms::WindowHandOver handOver;
     unload();
     openSessionWindows(examination);
 }

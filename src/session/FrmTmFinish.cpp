@@ -87,6 +87,8 @@ void FrmTm::FinishPractice() {
     TimerREDO->setEnabled(false);
 
     gBarMayUnload = true;
+    // The desktop and the bar leave the screen only once the home form shows.
+    const forms::WindowHandOver handOver;
     if (forms::isLoaded<FrmMain>())
         forms::form<FrmMain>().unload();
     unload();

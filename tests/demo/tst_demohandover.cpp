@@ -1,6 +1,7 @@
 #include "BarSession.h"
 #include "DesktopFixture.h"
 #include "StepRecordBuilder.h"
+#include "WindowWatch.h"
 
 #include "demo/FrmYanShi.h"
 #include "engine/FrmMain.h"
@@ -30,7 +31,9 @@ using engine::FrmMain;
 using forms::VirtualTime;
 using session::FrmTm;
 using testsupport::DesktopFixture;
+using testsupport::shownWindows;
 using testsupport::StepRecordBuilder;
+using testsupport::WindowWatch;
 
 namespace {
 
@@ -52,37 +55,6 @@ QList<QStringList> questions() {
         {B(1).actionCode(u"7000").slotA(StepRecordBuilder::menuPick(u"Z9", 1)).str(), B(2).actionCode(u"9999").str()},
     };
 }
-
-// The program's windows on screen, by name, in name order.
-QStringList shownWindows() {
-    QStringList shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<forms::Form*>(w) && w->isVisible())
-            shown += w->objectName();
-    shown.sort();
-    return shown;
-}
-
-// Watches every window of the program that is hidden: the moments at which none is left on screen.
-class WindowWatch : public QObject {
-public:
-    WindowWatch() { qApp->installEventFilter(this); }
-    ~WindowWatch() override { qApp->removeEventFilter(this); }
-
-    QStringList hidden; // every program window hidden, in order
-    QStringList blanks; // those that left no program window on screen
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide)
-            if (auto* form = qobject_cast<forms::Form*>(watched); form && form->isWindow()) {
-                hidden += form->objectName();
-                if (shownWindows().isEmpty())
-                    blanks += form->objectName();
-            }
-        return false;
-    }
-};
 
 } // namespace
 

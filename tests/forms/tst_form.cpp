@@ -59,6 +59,7 @@ private slots:
     void preparedFormIsTakenByFirstUse();
     void unloadCanBeCancelled();
     void unloadInsideOwnHandler();
+    void unloadUnderHandOver();
     void closingUnloads();
     void geometryKeepsTwips_data();
     void geometryKeepsTwips();
@@ -109,6 +110,30 @@ void TestForm::unloadThenReloadGivesFreshInstance() {
     QVERIFY(second.serial != firstSerial);
     QCOMPARE(gLoads, 2);
     XP_COMPARE_LOG(EventLog::entries(), (QStringList{"FrmOne.Load", "FrmOne.Unload", "FrmOne.Load"}));
+}
+
+// Under a hand-over the unloaded form's window stays until the outermost hand-over ends, after the
+// next form has loaded and shown; the forms unload and load in the code's order all the same.
+void TestForm::unloadUnderHandOver() {
+    testsupport::EventLogScope log;
+    QPointer<FrmOne> old = &form<FrmOne>();
+    old->show();
+    {
+        const WindowHandOver handOver;
+        old->unload();
+        { const WindowHandOver inner; }
+        QVERIFY(!isLoaded<FrmOne>());
+        QVERIFY(old->isVisible());
+        form<FrmOuter>().show();
+        QVERIFY(old->isVisible());
+    }
+    QVERIFY(!old->isVisible());
+    QVERIFY(form<FrmOuter>().isVisible());
+    XP_COMPARE_LOG(EventLog::entries(), (QStringList{"FrmOne.Load", "FrmOne.Unload", "FrmOuter.Load"}));
+    // A form unloaded after the hand-over has ended goes at once again.
+    FrmOuter& next = form<FrmOuter>();
+    next.unload();
+    QVERIFY(!next.isVisible());
 }
 
 // A form created ahead is not loaded, shown or global until its first use, which takes it and runs
