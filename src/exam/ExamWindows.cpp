@@ -129,15 +129,18 @@ void handIn() {
     if (forms::isLoaded<shell::FrmPicture>())
         forms::form<shell::FrmPicture>().setVisible(false);
     session::gBarMayUnload = true;
-    // The bar and the desktop leave the screen only once the score report shows.
-    const forms::WindowHandOver handOver;
-    if (forms::isLoaded<session::FrmTm>())
-        forms::form<session::FrmTm>().unload();
-    if (forms::isLoaded<engine::FrmMain>())
-        forms::form<engine::FrmMain>().unload();
-    setTimeIsUp(false);
-    forms::form<FrmChengji>().show();
-    // The report has written the examination's records as it loaded; a failure is told over it.
+    {
+        // The bar and the desktop leave the screen only once the score report shows.
+        const forms::WindowHandOver handOver;
+        if (forms::isLoaded<session::FrmTm>())
+            forms::form<session::FrmTm>().unload();
+        if (forms::isLoaded<engine::FrmMain>())
+            forms::form<engine::FrmMain>().unload();
+        setTimeIsUp(false);
+        forms::form<FrmChengji>().show();
+    }
+    // The report has written the examination's records as it loaded; a failure is told over it,
+    // once the examination's windows have gone.
     session::UnsavedRecords::tell();
 }
 
