@@ -1,4 +1,5 @@
 #include "SampleQuestions.h"
+#include "StepRecordBuilder.h"
 #include "TestSupport.h"
 
 #include "engine/Scene.h"
@@ -59,23 +60,6 @@ QStringList sampleHintCaptions() {
     return captions;
 }
 
-// A step's hot spots in pixels of the design screen: its target, its source and its answer box.
-QList<QRect> hotSpots(const engine::StepRecord& r) {
-    QList<QRect> spots;
-    const auto add = [&spots](std::optional<int> left, std::optional<int> top, std::optional<int> width,
-                              std::optional<int> height) {
-        if (left && top && width && height && *width > 0 && *height > 0)
-            spots << QRect(*left / 15, *top / 15, *width / 15, *height / 15);
-    };
-    if (r.hasTargetArea())
-        add(r.targetLeft(), r.targetTop(), r.targetWidth(), r.targetHeight());
-    if (r.hasSourceArea())
-        add(r.sourceLeft(), r.sourceTop(), r.sourceWidth(), r.sourceHeight());
-    if (r.hasTextBox())
-        add(r.textLeft(), r.textTop(), r.textWidth(), r.textHeight());
-    return spots;
-}
-
 // The desktop's hint label as the form makes it, showing `caption`.
 void makeHintLabel(forms::Label& label, const QString& caption) {
     label.setBackStyle(1);
@@ -120,7 +104,7 @@ private slots:
             for (qsizetype i = 0; i < q.records.size(); ++i) {
                 const engine::StepRecord r(q.records[i]);
                 const QString hint = engine::TextsFile::text(texts, r.hintLine()).value_or(QString());
-                const QList<QRect> spots = hotSpots(r);
+                const QList<QRect> spots = testsupport::hotSpotPixels(r);
                 if (hint.isEmpty() || spots.isEmpty() || r.keepsHintPlace() || !r.hintLeft() || !r.hintTop())
                     continue;
                 QString caption = QString(hint).replace(u'|', QStringLiteral("\r\n"));

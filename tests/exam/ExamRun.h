@@ -96,6 +96,17 @@ public:
         return forms::form<exam::FrmLogon>();
     }
 
+    // The first unit's practice of all its questions, from its row on the unit page and 开始学习;
+    // the bar and the desktop show question 1 unless the start was refused.
+    static void startUnitPractice() {
+        home::FrmFengmian& home = forms::form<home::FrmFengmian>();
+        home.show();
+        home.ClickBotn_Click(16);
+        click(home.ClickBotn[50]);
+        click(home.ClickBotn[20]);
+        advance(600);
+    }
+
     // The login clicked and its strip run: the bar and the desktop show question 1 with the
     // examination's button set.
     session::FrmTm& login() {

@@ -142,12 +142,7 @@ void TestFilesGone::practice() {
     QFETCH(Loss, loss);
     testsupport::SampleProgramFolder sample;
     ExamRun run(sample);
-    home::FrmFengmian& home = forms::form<home::FrmFengmian>();
-    home.show();
-    home.ClickBotn_Click(16);
-    ExamRun::click(home.ClickBotn[50]);
-    ExamRun::click(home.ClickBotn[20]);
-    ExamRun::advance(600);
+    ExamRun::startUnitPractice();
     QVERIFY(forms::isLoaded<FrmTm>());
     FrmTm& bar = forms::form<FrmTm>();
     QVERIFY(engine::gQuestionCount >= 3);

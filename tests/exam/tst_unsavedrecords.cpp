@@ -58,12 +58,7 @@ void TestUnsavedRecords::toldOncePerSession() {
     if (examination) {
         bar = &run.startExam();
     } else {
-        home::FrmFengmian& home = forms::form<home::FrmFengmian>();
-        home.show();
-        home.ClickBotn_Click(16);
-        ExamRun::click(home.ClickBotn[50]);
-        ExamRun::click(home.ClickBotn[20]);
-        ExamRun::advance(600);
+        ExamRun::startUnitPractice();
         QVERIFY(forms::isLoaded<FrmTm>());
         bar = &forms::form<FrmTm>();
         QCOMPARE(engine::gSessionKind, session::kKindUnitAll);

@@ -9,6 +9,8 @@
 #include "session/FrmTm.h"
 #include "session/QuestionRecords.h"
 #include "session/SessionState.h"
+#include "session/UnsavedRecords.h"
+#include "shell/QlMsgBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,8 +67,9 @@ const char* const kFinishChild = "--finish-under-a-limit";
 
 // The child of finishUnderALimit: the program's own process set-up, a session of `kind` with the
 // given question states and records, then a file-size limit below every record's new size and the
-// bar's finish button pressed. Prints what it saw; the exit code is 0 when the finish went on and
-// no file of the records folder changed, appeared or went.
+// bar's finish button pressed, the notice of unsaved records answered. Prints what it saw; the exit
+// code is 0 when the finish went on, the candidate was told once and no file of the records folder
+// changed, appeared or went.
 int finishUnderALimit(const QStringList& arguments) {
     if (arguments.size() < 4)
         return 2;
@@ -99,12 +102,17 @@ int finishUnderALimit(const QStringList& arguments) {
     const rlimit fileSize{3, 3};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
         return 4;
+    shell::QlMsgBox::setNextAnswer(1);
     testsupport::play(&form, QStringLiteral("click CmdGN(5)"));
 
     const bool unchanged = snapshot(records) == before;
-    std::cout << "home shown " << homeShown << (unchanged ? ", records unchanged" : ", records changed") << std::endl;
+    qsizetype told = 0;
+    for (const shell::QlMsgBox::Box& box : shell::QlMsgBox::shown())
+        told += box.title == session::UnsavedRecords::kTitle;
+    std::cout << "home shown " << homeShown << ", told " << told
+              << (unchanged ? ", records unchanged" : ", records changed") << std::endl;
     testsupport::disposeForms();
-    return homeShown == 1 && unchanged ? 0 : 1;
+    return homeShown == 1 && told == 1 && unchanged ? 0 : 1;
 }
 
 } // namespace
@@ -203,7 +211,7 @@ private slots:
         QCOMPARE(child.state(), QProcess::NotRunning);
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, child.readAllStandardError().right(2000).constData());
         const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
-        QCOMPARE(seen, QStringLiteral("home shown 1, records unchanged"));
+        QCOMPARE(seen, QStringLiteral("home shown 1, told 1, records unchanged"));
         QCOMPARE(child.exitCode(), 0);
     }
 };

@@ -177,4 +177,21 @@ StepRecordBuilder& StepRecordBuilder::menuBarPos(int left, int top) {
     return number(StepRecord::kMenuBarTop, top);
 }
 
+QList<QRect> hotSpotPixels(const StepRecord& r) {
+    constexpr int kTwips = 15;
+    QList<QRect> spots;
+    const auto add = [&spots](std::optional<int> left, std::optional<int> top, std::optional<int> width,
+                              std::optional<int> height) {
+        if (left && top && width && height && *width > 0 && *height > 0)
+            spots << QRect(*left / kTwips, *top / kTwips, *width / kTwips, *height / kTwips);
+    };
+    if (r.hasTargetArea())
+        add(r.targetLeft(), r.targetTop(), r.targetWidth(), r.targetHeight());
+    if (r.hasSourceArea())
+        add(r.sourceLeft(), r.sourceTop(), r.sourceWidth(), r.sourceHeight());
+    if (r.hasTextBox())
+        add(r.textLeft(), r.textTop(), r.textWidth(), r.textHeight());
+    return spots;
+}
+
 } // namespace testsupport

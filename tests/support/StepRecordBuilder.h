@@ -2,6 +2,8 @@
 
 #include "engine/StepRecord.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringView>
 
@@ -75,5 +77,9 @@ private:
 
     QString m_line;
 };
+
+// A step's hot spots in pixels of the design screen: its target, its source and its answer box,
+// those that it has.
+QList<QRect> hotSpotPixels(const engine::StepRecord& r);
 
 } // namespace testsupport

@@ -615,7 +615,7 @@ private:
         // The hint covers none of the places the step asks the candidate to click or type into,
         // and none of the scene's push buttons either: a hint over "确定" hides what the dialog
         // offers.
-        QList<QRect> keepClear = hotSpots(engine::StepRecord(b.str()));
+        QList<QRect> keepClear = testsupport::hotSpotPixels(engine::StepRecord(b.str()));
         if (const Scene* scene = m_scenes.value(QString::fromUtf16(step.scene)))
             for (auto it = scene->spots.cbegin(); it != scene->spots.cend(); ++it)
                 if (it.key().startsWith(u"btn."))
@@ -623,23 +623,6 @@ private:
         const QPoint at = hintPlace(hintNear, width, keepClear);
         b.hint(at.x() * kTwips, at.y() * kTwips);
         return b.str();
-    }
-
-    // The step's target, source and answer box, in pixels.
-    static QList<QRect> hotSpots(const engine::StepRecord& r) {
-        QList<QRect> spots;
-        const auto add = [&spots](std::optional<int> left, std::optional<int> top, std::optional<int> width,
-                                  std::optional<int> height) {
-            if (left && top && width && height && *width > 0 && *height > 0)
-                spots << QRect(*left / kTwips, *top / kTwips, *width / kTwips, *height / kTwips);
-        };
-        if (r.hasTargetArea())
-            add(r.targetLeft(), r.targetTop(), r.targetWidth(), r.targetHeight());
-        if (r.hasSourceArea())
-            add(r.sourceLeft(), r.sourceTop(), r.sourceWidth(), r.sourceHeight());
-        if (r.hasTextBox())
-            add(r.textLeft(), r.textTop(), r.textWidth(), r.textHeight());
-        return spots;
     }
 
     // A hint's left edge near `from`: on the screen, and left of the question bar on the bar's rows.
