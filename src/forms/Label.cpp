@@ -136,6 +136,20 @@ QList<int> lineStarts(const QFont& font, const QString& paragraph, double width)
     return starts;
 }
 
+QStringList drawnLines(const QFont& font, const QString& text, double width) {
+    QStringList lines;
+    for (const QString& piece : text.split(u'\n')) {
+        const QList<int> starts = lineStarts(font, piece, width);
+        if (starts.isEmpty())
+            lines << QString();
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const int end = i + 1 < starts.size() ? starts[i + 1] : int(piece.size());
+            lines << piece.mid(starts[i], end - starts[i]);
+        }
+    }
+    return lines;
+}
+
 QString withoutShortLastLines(const QFont& font, const QString& text, int width) {
     constexpr int kShortest = 3;
     if (text.contains(u'&') || width <= 0)
@@ -231,17 +245,7 @@ int Label::textFlags() const {
 }
 
 QStringList Label::wrappedLines(const QString& text, int width) const {
-    QStringList lines;
-    for (const QString& paragraph : withoutShortLastLines(font(), text, width).split(u'\n')) {
-        const QList<int> starts = lineStarts(font(), paragraph, width);
-        if (starts.isEmpty())
-            lines << QString();
-        for (qsizetype i = 0; i < starts.size(); ++i) {
-            const int end = i + 1 < starts.size() ? starts[i + 1] : int(paragraph.size());
-            lines << paragraph.mid(starts[i], end - starts[i]);
-        }
-    }
-    return lines;
+    return drawnLines(font(), withoutShortLastLines(font(), text, width), width);
 }
 
 int Label::wrappedTextHeight() const {

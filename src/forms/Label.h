@@ -18,6 +18,10 @@ QList<int> lineStarts(const QFont& font, const QString& paragraph, double width)
 // as measured here. Wrapped labels draw their text so, and so do the pictures of the sample folder.
 QString withoutShortLastLines(const QFont& font, const QString& text, int width);
 
+// The lines a painter draws of `text` wrapped at `width`: each piece between line breaks, wrapped
+// (an empty piece is one empty line).
+QStringList drawnLines(const QFont& font, const QString& text, double width);
+
 // The toolkit's label: text drawn on its container. Transparent unless BackStyle is 1 (opaque, filled
 // with BackColor). An empty transparent label is an invisible hot spot that still takes the mouse
 // over its whole rectangle. The text wraps at the label's width and starts at its top; "&" marks

@@ -1,11 +1,5 @@
-#include "BarPictures.h"
-#include "ChromePictures.h"
-#include "DialogPictures.h"
-#include "ExamPictures.h"
-#include "HomePictures.h"
 #include "InstallFolder.h"
-#include "SampleBank.h"
-#include "SplashPictures.h"
+#include "ProgramFolder.h"
 #include "XpStyle.h"
 
 #include "forms/Label.h"
@@ -18,25 +12,6 @@ using mkinstall::xp::WrappedText;
 
 Q_DECLARE_METATYPE(WrappedText)
 
-namespace {
-
-// The lines a painter draws of `lines` wrapped at `width`: every piece between breaks, wrapped.
-QStringList drawnLines(const WrappedText& w) {
-    QStringList lines;
-    for (const QString& piece : w.lines.split(u'\n')) {
-        const QList<int> starts = forms::lineStarts(w.font, piece, w.width);
-        for (qsizetype i = 0; i < starts.size(); ++i) {
-            const int end = i + 1 < starts.size() ? starts[i + 1] : int(piece.size());
-            lines << piece.mid(starts[i], end - starts[i]);
-        }
-        if (starts.isEmpty())
-            lines << QString();
-    }
-    return lines;
-}
-
-} // namespace
-
 class TestWrappedTexts : public QObject {
     Q_OBJECT
 
@@ -47,15 +22,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         mkinstall::InstallFolder out(dir.path());
-        QVERIFY(out.makeDir(QStringLiteral(".")));
-        mkinstall::writeSplashPictures(out);
-        mkinstall::writeDialogPictures(out);
-        mkinstall::writeBarPictures(out);
-        mkinstall::writeExamPictures(out);
-        mkinstall::writeHomePictures(out);
-        mkinstall::writeSampleBank(out);
-        mkinstall::writeChromePictures(out);
-        QVERIFY(out.ok());
+        QVERIFY(mkinstall::writeProgramFolder(out));
     }
 
     void noParagraphEndsInAShortLine_data() {
@@ -75,7 +42,7 @@ private slots:
     // A paragraph drawn on two lines or more ends in a line of three characters or more.
     void noParagraphEndsInAShortLine() {
         QFETCH(WrappedText, wrapped);
-        const QStringList lines = drawnLines(wrapped);
+        const QStringList lines = forms::drawnLines(wrapped.font, wrapped.lines, wrapped.width);
         qsizetype next = 0;
         for (const QString& paragraph : wrapped.text.split(u'\n')) {
             QStringList own;

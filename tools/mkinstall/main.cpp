@@ -7,17 +7,8 @@
 // --preview also writes each picture as <id>.png into the given folder, for looking at them.
 // The exit status is non-zero when any file could not be written.
 
-#include "BarPictures.h"
-#include "ChromePictures.h"
-#include "ContextMenuFile.h"
-#include "DialogPictures.h"
-#include "ExamPictures.h"
-#include "HelpPages.h"
-#include "HomePictures.h"
 #include "InstallFolder.h"
-#include "ProductFiles.h"
-#include "SampleBank.h"
-#include "SplashPictures.h"
+#include "ProgramFolder.h"
 #include "XpStyle.h"
 
 #include <QCommandLineParser>
@@ -47,20 +38,7 @@ int main(int argc, char* argv[]) {
                      qPrintable(mkinstall::xp::fontFamily()));
 
     mkinstall::InstallFolder out(parser.positionalArguments().constFirst(), parser.value(preview));
-    bool chromeOk = true;
-    if (out.makeDir(QStringLiteral("."))) {
-        mkinstall::writeProductFiles(out);
-        mkinstall::writeSplashPictures(out);
-        mkinstall::writeDialogPictures(out);
-        mkinstall::writeBarPictures(out);
-        mkinstall::writeExamPictures(out);
-        mkinstall::writeHomePictures(out);
-        mkinstall::writeHelpPages(out);
-        mkinstall::writeSampleBank(out);
-        mkinstall::writeContextMenuFile(out);
-        chromeOk = mkinstall::writeChromePictures(out);
-    }
-    if (!out.ok() || !chromeOk) {
+    if (!mkinstall::writeProgramFolder(out)) {
         std::fprintf(stderr, "mkinstall: %lld file(s) could not be written\n",
                      static_cast<long long>(out.failures().size()));
         return 1;
