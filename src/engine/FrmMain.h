@@ -6,6 +6,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Form.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -233,6 +234,8 @@ private:
     void wireTargets();
     void wireImages();
     void wireAnswers();
+    void switchInputMethodFor(forms::TextBox* box);
+    void queueInputMethodSwitch();
     void wireKeys();
     void wireTabs();
     void wireMenus();
@@ -254,6 +257,8 @@ private:
     // read or ended before the step, so that the record built is another question's or an older one.
     bool m_ownRecord = true;
     bool m_text1Italic = false;
+    // The answer box whose input-method switch waits for the box's input context to follow the focus.
+    QPointer<QWidget> m_imeBox;
 };
 
 } // namespace engine

@@ -7,8 +7,12 @@
 #include "engine/InputMethod.h"
 #include "engine/Session.h"
 #include "engine/TextsFile.h"
+#include "forms/Dispatch.h"
 #include "forms/Keys.h"
 #include "forms/TextBox.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace engine {
 
@@ -46,6 +50,12 @@ void FrmMain::wireAnswers() {
     };
     Text1->onMouseUp = [this](int, int, double, double) { guarded("Text1_MouseUp", [this] { Text1_MouseUp(); }); };
     Text1->onGotFocus = [this] { guarded("Text1_GotFocus", [this] { Text1_GotFocus(); }); };
+    // Direct, so that the switch is queued right behind the input context's own update of the
+    // focus change (see switchInputMethodFor).
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this](QObject* object) {
+        if (m_imeBox && object == m_imeBox.data())
+            queueInputMethodSwitch();
+    });
     Text2->onChange = [this] { guarded("Text2_Change", [this] { Text2_Change(); }); };
     Text3->onChange = [this] { guarded("Text3_Change", [this] { Text3_Change(); }); };
     Text3->onGotFocus = [this] { guarded("Text3_GotFocus", [this] { Text3_GotFocus(); }); };
@@ -104,7 +114,7 @@ void FrmMain::Text1_MouseUp() {
 }
 
 void FrmMain::Text1_GotFocus() {
-    guarded("Text1_GotFocus", [] { activateInputMethod(); });
+    guarded("Text1_GotFocus", [this] { switchInputMethodFor(Text1); });
     if (StepRecord(gStepLine).actionCode() == u"0027")
         guarded("Text1_GotFocus", [this] { Text3->setFocus(); });
 }
@@ -122,7 +132,46 @@ void FrmMain::Text3_Change() {
 }
 
 void FrmMain::Text3_GotFocus() {
-    guarded("Text3_GotFocus", [] { activateInputMethod(); });
+    guarded("Text3_GotFocus", [this] { switchInputMethodFor(Text3); });
+}
+
+// The input method switches the input context of the widget that has the focus, and the input-method
+// front end hands that context the new widget's capabilities only in an update that it queues when
+// the focus moves. A switch sent at once reaches a context that still carries the capabilities of
+// the widget focused before: fcitx5 takes a context disabled for input methods (a label, the bare
+// form) to type with the plain keyboard, drops a switch to the plain keyboard as one to the method it
+// has already, and the box then types with the input method it had. So the switch waits until the
+// box is the application's focus object and runs behind the update queued with that change.
+void FrmMain::switchInputMethodFor(forms::TextBox* box) {
+    QWidget* editor = box->editor();
+    const QWindow* window = editor->window()->windowHandle();
+    if (!window || QGuiApplication::focusWindow() != window) {
+        // No input context follows the box before its window has the input focus, so there is
+        // nothing to wait for: the question bar's menu choice comes here when the window system
+        // never hands the focus back.
+        m_imeBox = nullptr;
+        activateInputMethod();
+        return;
+    }
+    // The latest box to get the focus is the one to switch (the first box hands it on to the third).
+    m_imeBox = editor;
+    if (QGuiApplication::focusObject() == editor)
+        queueInputMethodSwitch();
+    // Otherwise the focus object follows within this focus change, and its signal queues the switch.
+}
+
+void FrmMain::queueInputMethodSwitch() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            forms::runHandler([this] {
+                if (!m_imeBox || QGuiApplication::focusObject() != m_imeBox.data())
+                    return; // the box lost the focus first: the switch waits until it is back
+                m_imeBox = nullptr;
+                activateInputMethod();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ namespace {
 const QString kService = QStringLiteral("org.fcitx.Fcitx5");
 const QString kPath = QStringLiteral("/controller");
 const QString kInterface = QStringLiteral("org.fcitx.Fcitx.Controller1");
+const QString kPeerInterface = QStringLiteral("org.freedesktop.DBus.Peer");
 
 // Replies are read only when they carry exactly the types fcitx5 sends.
 const QString kGroupInfoSignature = QStringLiteral("sa(ss)");
@@ -93,9 +94,19 @@ std::optional<QList<KeyboardLayout>> Fcitx5InputMethods::ask() {
 
 void Fcitx5InputMethods::activate(quint32 handle) {
     const QString name = nameOf(handle);
-    if (name.isEmpty())
+    if (name.isEmpty() || !m_bus.isConnected())
         return;
-    call(QDeadlineTimer(kTimeoutMs), QStringLiteral("SetCurrentIM"), {name});
+    const QDeadlineTimer deadline(kTimeoutMs);
+    // The switch goes to the input context that has the focus, as fcitx5 last heard of it from the
+    // program's input-method front end, which talks to fcitx5 over a connection of its own; the bus
+    // orders the messages of two connections only as they arrive. A round trip to fcitx5 first makes
+    // whatever the front end sent before the switch (a newly focused box's capabilities, without
+    // which fcitx5 drops a switch to the plain keyboard) reach fcitx5 ahead of it. Any answer, an
+    // error included, does; one that does not come in time leaves no time for the switch either.
+    QDBusMessage ping = QDBusMessage::createMethodCall(kService, kPath, kPeerInterface, QStringLiteral("Ping"));
+    ping.setAutoStartService(false);
+    m_bus.call(ping, QDBus::Block, int(deadline.remainingTime()));
+    call(deadline, QStringLiteral("SetCurrentIM"), {name});
 }
 
 QString Fcitx5InputMethods::nameOf(quint32 handle) const {

@@ -64,13 +64,25 @@ void FrmTm::LblIME_Click() {
                      forms::kPopupRightAlign | forms::kPopupAbove);
 }
 
+namespace {
+
+// The answer box that a choice switches: the main box, or the third box of a step that types in it
+// in the main box's place (the main box is hidden then and would hand the focus on to it). None
+// when the step shows neither: the next box that gets the focus switches the layout.
+forms::TextBox* answerBoxForChoice(FrmMain& desk) {
+    for (forms::TextBox* box : {desk.Text1, desk.Text3})
+        if (box->isVisible() && box->isEnabled())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
 void FrmTm::mIme_Click(int entry) {
     gImeLayout = imeEntryLayout(entry);
     bringDesktopBack();
     FrmMain& desk = forms::form<FrmMain>();
-    forms::TextBox* box = desk.Text1;
-    // A hidden or disabled box cannot take the focus; the next box that gets it switches the layout.
-    if (!box->isVisible() || !box->isEnabled())
+    if (!answerBoxForChoice(desk))
         return;
     desk.raiseWindows();
     // The input method switches the input context that holds the input focus, and the closing menu
@@ -92,13 +104,13 @@ void FrmTm::focusAnswerBoxForChoice() {
     if (!forms::isLoaded<FrmMain>())
         return;
     FrmMain& desk = forms::form<FrmMain>();
-    forms::TextBox* box = desk.Text1;
-    if (!box->isVisible() || !box->isEnabled())
+    forms::TextBox* box = answerBoxForChoice(desk);
+    if (!box)
         return;
     // The box keeps its focus while another window is used, so getting it back raises no GotFocus;
     // the choice then runs the box's focus handler itself, as the focus arriving would.
     if (desk.focusWidget() == box->editor())
-        desk.Text1_GotFocus();
+        box == desk.Text1 ? desk.Text1_GotFocus() : desk.Text3_GotFocus();
     else
         box->setFocus();
 }

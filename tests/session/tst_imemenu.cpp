@@ -36,6 +36,13 @@ namespace {
 
 const QString kEnglish = QStringLiteral("英语（美国）");
 
+// Runs what a focus change queues: the window system's events, the input context's update behind
+// them and the box's switch behind that.
+void settle() {
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestImeMenu : public QObject {
@@ -51,14 +58,17 @@ private slots:
     void optionOffOpensNoMenu();
     void menuOpensAboveTheLabel();
     void choiceWithoutAnswerBoxWaitsForOne();
+    void everyOrderReachesTheBox_data();
+    void everyOrderReachesTheBox();
     void focusNeverBackSwitchesAfterABound();
     void dialogFromTheBar_data();
     void dialogFromTheBar();
 
 private:
     // A session whose question 1 has a typing step 1 (with the answer box) and a plain step 2; the
-    // bar and the desktop shown, step 1 built and the answer box holding the focus.
-    FrmTm& start(const QStringList& descriptions);
+    // bar and the desktop shown, step 1 built and the answer box holding the focus. Step 1 of code
+    // 0027 types in the third box, to which the first hands the focus.
+    FrmTm& start(const QStringList& descriptions, const QString& typingCode = QStringLiteral("0022"));
     // Clicks "EN" and picks the entry with this caption from the menu that opens.
     PopupSeen choose(const QString& caption);
     // Builds step 2, which has no answer box, then step 1 again, whose box takes the focus anew.
@@ -92,12 +102,13 @@ void TestImeMenu::cleanup() {
     forms::VirtualTime::setEnabled(false);
 }
 
-FrmTm& TestImeMenu::start(const QStringList& descriptions) {
+FrmTm& TestImeMenu::start(const QStringList& descriptions, const QString& typingCode) {
     m_system->setDescriptions(descriptions);
     BarSession{}.start(m_fixture->bank());
     FrmTm& bar = forms::form<FrmTm>();
-    m_fixture->setQuestion({StepRecordBuilder().prefix(u"001").actionCode(u"0022").textBox(600, 600, 1500, 300).str(),
-                            StepRecordBuilder().prefix(u"002").actionCode(u"0001").str()});
+    m_fixture->setQuestion(
+        {StepRecordBuilder().prefix(u"001").actionCode(typingCode).textBox(600, 600, 1500, 300).str(),
+         StepRecordBuilder().prefix(u"002").actionCode(u"0001").str()});
     FrmMain& desk = m_fixture->desk();
     desk.show();
     bar.show();
@@ -105,14 +116,14 @@ FrmTm& TestImeMenu::start(const QStringList& descriptions) {
     if (!QTest::qWaitForWindowExposed(&bar) || !QTest::qWaitForWindowActive(&desk))
         qWarning("the windows did not come up");
     m_fixture->build({1});
-    QCoreApplication::processEvents();
+    settle();
     return bar;
 }
 
 PopupSeen TestImeMenu::choose(const QString& caption) {
     PopupSeen seen;
     testsupport::clickThrough(forms::form<FrmTm>().LblIME, testsupport::popupPicker(caption, &seen));
-    QCoreApplication::processEvents();
+    settle();
     return seen;
 }
 
@@ -121,7 +132,7 @@ void TestImeMenu::focusAnswerBoxAgain() {
     desk.raiseWindows();
     QVERIFY(QTest::qWaitForWindowActive(&desk));
     m_fixture->build({2, 1});
-    QCoreApplication::processEvents();
+    settle();
 }
 
 void TestImeMenu::menuChoosesAndSwitches_data() {
@@ -223,6 +234,52 @@ void TestImeMenu::choiceWithoutAnswerBoxWaitsForOne() {
 
     focusAnswerBoxAgain();
     QCOMPARE(m_system->activated, QList<quint32>{handle(1)});
+}
+
+void TestImeMenu::everyOrderReachesTheBox_data() {
+    QTest::addColumn<QString>("typingCode"); // 0022 the first box, 0027 the third
+    QTest::addColumn<QStringList>("script"); // "box" a step with the box, "none" one without, else a pick
+    QTest::addColumn<int>("typing");         // position of the layout the box types with at the end
+
+    const QString box = QStringLiteral("box");
+    const QString none = QStringLiteral("none");
+    const QString pinyin = QStringLiteral("拼音");
+    for (const QString& code : {QStringLiteral("0022"), QStringLiteral("0027")}) {
+        const QByteArray which = code == u"0022" ? "first box: " : "third box: ";
+        QTest::newRow(which + "Pinyin chosen before the box") << code << QStringList{none, pinyin, box} << 1;
+        QTest::newRow(which + "Pinyin chosen with the box") << code << QStringList{box, pinyin} << 1;
+        QTest::newRow(which + "English chosen with the box") << code << QStringList{none, pinyin, box, kEnglish} << 0;
+        QTest::newRow(which + "English chosen with no box")
+            << code << QStringList{none, pinyin, box, none, kEnglish, box} << 0;
+        QTest::newRow(which + "Pinyin chosen with no box after English")
+            << code << QStringList{box, kEnglish, none, pinyin, box} << 1;
+    }
+}
+
+// Whatever the order of choices and boxes, the box types with the last choice once it holds the
+// focus: the switch reaches the box's input context only after the context has the box's
+// capabilities, not while it still carries those of the step without a box.
+void TestImeMenu::everyOrderReachesTheBox() {
+    QFETCH(QString, typingCode);
+    QFETCH(QStringList, script);
+    QFETCH(int, typing);
+
+    start({"", "拼音"}, typingCode);
+    FrmMain& desk = m_fixture->desk();
+    forms::TextBox* box = typingCode == u"0027" ? desk.Text3 : desk.Text1;
+    for (const QString& step : script) {
+        if (step == u"box" || step == u"none") {
+            desk.raiseWindows();
+            QVERIFY(QTest::qWaitForWindowActive(&desk));
+            m_fixture->build({step == u"box" ? 1 : 2});
+            settle();
+            QCOMPARE(box->isVisible(), step == u"box");
+        } else {
+            choose(step);
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), box->editor());
+    QCOMPARE(m_system->typingWith(box->editor()), handle(typing));
 }
 
 // A window system that never hands the input focus back to the desktop holds the switch only for a
