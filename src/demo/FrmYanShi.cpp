@@ -31,6 +31,7 @@
 #include <QPixmap>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -57,6 +58,8 @@ constexpr int kEndPlace = -500;
 // The question note: one line of 180 twips per 14 characters.
 constexpr int kNoteCharsPerLine = 14;
 constexpr double kNoteLineHeight = 180;
+// The task bar is drawn in the desktop's bottom strip, from here down.
+constexpr double kTaskBarTop = 8490;
 constexpr int kEndTicks = 4;
 
 const QColor kNoteBack{255, 255, 192};
@@ -426,6 +429,11 @@ void FrmYanShi::formLoad() {
     // wraps a line earlier, would lose the note's last lines, so the note grows down to its whole text.
     if (const int needed = ImgLogo->wrappedTextHeight(); needed > ImgLogo->height())
         ImgLogo->setHeight(forms::pixelsToTwips(needed));
+    // A note taller than the room down to the task bar, by the rule or by its spaced lines, takes
+    // the room it needs upwards rather than covering the task bar.
+    const int taskBarTop = forms::twipsToPixels(kTaskBarTop * gScaleY);
+    if (forms::twipsToPixels(ImgLogo->Top()) + ImgLogo->height() > taskBarTop)
+        ImgLogo->setTop(forms::pixelsToTwips(std::max(0, taskBarTop - ImgLogo->height())));
 
     StyleTable = engine::StyleTable::load(shell::gDataPath + QStringLiteral("288905.mxy"));
     TabLayouts = engine::TabLayouts::load(shell::gDataPath + QStringLiteral("288906.mxy"));

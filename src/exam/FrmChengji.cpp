@@ -18,8 +18,10 @@
 #include "session/QuestionRecords.h"
 #include "session/SessionState.h"
 #include "session/UnsavedRecords.h"
+#include "shell/ErrorReport.h"
 #include "shell/Globals.h"
 #include "shell/ProductInfo.h"
+#include "shell/QlMsgBox.h"
 #include "shell/UiPicture.h"
 
 namespace exam {
@@ -180,6 +182,13 @@ void FrmChengji::CmTNO_Click(int index) {
 }
 
 void FrmChengji::Command1_Click() {
+    // A wrong-question review that could neither replace the examination's slot nor put its steps
+    // back left the slot without them: nothing of the examination is left to play.
+    if (!home::slotPlayable(engine::gSessionKind + shell::gSetNo)) {
+        shell::raiseError(QStringLiteral("command1"), shell::kErrPathAccess);
+        shell::QlMsgBox::tell(home::kUnwritableSlotTitle, home::kUnwritableSlotPrompt);
+        return;
+    }
     engine::gSessionMode = engine::kModePractice;
     session::gBarMayUnload = false;
     for (int q = 1; q <= sessionQuestions(); ++q)

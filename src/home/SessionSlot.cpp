@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <map>
 #include <optional>
@@ -65,13 +66,25 @@ struct OldFile {
             return {true, std::nullopt};
         return {true, file.readAll()};
     }
-    void putBack(const QString& path) const {
+    // False when the file could not be made what it was: a full disk has no room for the old
+    // bytes, and bytes too large to keep cannot be put back at all.
+    bool putBack(const QString& path) const {
         if (!exists)
-            QFile::remove(path);
-        else if (bytes)
-            platform::TextFile::writeWholeBytes(path, *bytes);
+            return QFile::remove(path) || !QFileInfo::exists(path);
+        return bytes && platform::TextFile::writeWholeBytes(path, *bytes);
     }
 };
+
+// The slots of a bank folder whose steps were removed because neither their new pair nor their old
+// steps could be written: what is left of such a slot belongs to no session.
+QSet<QString>& unplayableSlots() {
+    static QSet<QString> unplayable;
+    return unplayable;
+}
+
+QString slotKey(int fileNumber) {
+    return shell::gDataPath + pairName(fileNumber);
+}
 
 } // namespace
 
@@ -97,6 +110,10 @@ QList<int> codesOfList(const QString& codeList) {
 
 QString codeText(int code) {
     return QStringLiteral("%1").arg(code, 4, 10, QChar(u'0'));
+}
+
+bool slotPlayable(int fileNumber) {
+    return !unplayableSlots().contains(slotKey(fileNumber));
 }
 
 bool InitShiTi(const QString& btShuJu, int nBTTS) {
@@ -148,9 +165,19 @@ bool InitShiTi(const QString& btShuJu, int nBTTS) {
     const QString indexPath = indexFilePath(nBTTS);
     const OldFile oldSteps = OldFile::read(stepsPath);
     if (platform::TextFile::writeWhole(stepsPath, slotSteps)) {
-        if (platform::TextFile::writeWhole(indexPath, slotIndex))
+        if (platform::TextFile::writeWhole(indexPath, slotIndex)) {
+            unplayableSlots().remove(slotKey(nBTTS));
             return true;
-        oldSteps.putBack(stepsPath);
+        }
+        // Where the old steps cannot be put back either (no room for them on a full disk, or too
+        // large to have been kept), the new steps must not stay under the old index: they go (a
+        // removal needs no room), and the slot plays nothing until a build writes it whole. The
+        // score report's review of the examination played from it would otherwise play other
+        // questions' steps.
+        if (!oldSteps.putBack(stepsPath)) {
+            QFile::remove(stepsPath);
+            unplayableSlots().insert(slotKey(nBTTS));
+        }
     }
     shell::raiseError(kTag, shell::kErrPathAccess);
     // The report's log lies in the program folder too, which cannot be written when the bank

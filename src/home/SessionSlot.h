@@ -45,10 +45,16 @@ QString codeText(int code);
 // A code whose unit files are missing is left out whole, so that line k of the slot's index file,
 // the k-th block of its steps file and gQuestionCodes(k) always belong together. Failures are
 // reported with the tag "initshiti" and the build goes on. Returns false when a slot file could not
-// be written whole: the slot may then hold another session's files, so no session may start on it.
+// be written whole: the slot then keeps its old pair, so no session may start on it. Where even the
+// old steps cannot be put back (a full disk), the new steps are removed and the slot is not
+// playable (slotPlayable) until a build writes it whole.
 // The notice below is then shown too: nothing else the candidate sees would say why no session starts.
 // A list that brings no question writes nothing and returns false as well, without the notice.
 bool InitShiTi(const QString& btShuJu, int nBTTS);
+// False for a slot of the bank folder (gDataPath) that a failed build left without its steps: its
+// index belongs to an earlier session whose steps are gone, so nothing may be played from it. The
+// score report's review of its examination plays from the slot without building it.
+bool slotPlayable(int fileNumber);
 inline const QString kUnwritableSlotTitle = QStringLiteral("无法开始");
 inline const QString kUnwritableSlotPrompt =
     QStringLiteral("\r\n\r\n题库文件夹不能写入，无法准备本次的题目。\r\n请把本软件安装在可以写入的文件夹中。");

@@ -82,15 +82,15 @@ bool QuestionRecords::writeLine(const QString& name, const QString& line) {
     return platform::TextFile::writeRecord(recordPath(name), {line});
 }
 
-void QuestionRecords::completePair(List list) {
+bool QuestionRecords::completePair(List list) {
     const QString journal = journalPath(list);
     if (!QFile::exists(journal))
-        return;
+        return true;
     if (const auto lines = journalPair(list)) {
         if (!writeLine(codesName(list), lines->at(0)) || !writeLine(stateName(list), lines->at(1)))
-            return; // kept for the next reader
+            return false; // kept for the next reader
     }
-    QFile::remove(journal);
+    return QFile::remove(journal);
 }
 
 QuestionRecords::Pair QuestionRecords::readPair(List list) {
@@ -103,7 +103,10 @@ QuestionRecords::Pair QuestionRecords::readPair(List list) {
 }
 
 QuestionRecords::PairWrite QuestionRecords::replacePair(List list, const Pair& pair) {
-    completePair(list);
+    // The pending journal is the only record of the pair every reader reads until it is carried
+    // out: a new journal over it would lose that pair the moment the new one fails too.
+    if (!completePair(list))
+        return PairWrite::Unchanged;
     const QString flags = fitted(pair.flags, codeCount(pair.codes));
     const QString journal = journalPath(list);
     if (!platform::TextFile::writeRecord(journal, {pair.codes, flags}))
@@ -199,6 +202,10 @@ bool QuestionRecords::removeUnflagged() {
 }
 
 bool QuestionRecords::markReviewed(List list) {
+    // With a journal pending, readers take the flags from the journal and its completion would put
+    // its flags back over these: the marks would be lost although written.
+    if (!completePair(list))
+        return false;
     Pair pair = readPair(list);
     const QSet<QString> solved = solvedCodes();
     const QStringList codes = codesOf(pair.codes);

@@ -62,7 +62,10 @@ public:
     // True when every reader now reads the new pair (written, or completed by the next reader);
     // false when the old pair stands.
     static bool writePair(List list, const Pair& pair);
-    static void completePair(List list);
+    // Carries out a pending journal of the pair. False when one stays pending (a file of the pair
+    // or the journal could not be replaced): until it is carried out, no writer begins a new pair
+    // or changes a file of this one, and the write reports the old pair standing.
+    static bool completePair(List list);
 
     // The code of session question q: the numeric value of its code with four digits.
     static QString codeOf(int q);

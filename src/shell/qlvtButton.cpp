@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 #include <cmath>
 
@@ -77,6 +79,24 @@ void qlvtButton::setEnabled(bool enabled) {
     m_leftDown = false;
     showFrame(enabled ? Frame::Normal : Frame::Disabled);
     centreCaption(false);
+}
+
+void qlvtButton::setGuardShowing(bool on) {
+    if (on == guardShowing())
+        return;
+    if (!on) {
+        delete m_showGuard;
+        m_showGuard = nullptr;
+        return;
+    }
+    // A timer rather than a time stamp: it counts on the forms clock, which tests advance.
+    m_showGuard = new forms::Timer(this, logName() + QStringLiteral(".ShowGuard"));
+    m_showGuard->setEnabled(false);
+    m_showGuard->onTimer = [this] { m_showGuard->setEnabled(false); };
+}
+
+bool qlvtButton::guarding() const {
+    return m_showGuard && m_showGuard->isRunning();
 }
 
 double qlvtButton::captionOffset(double faceSize, double captionSize) {
@@ -151,6 +171,12 @@ forms::Label* qlvtButton::LblCaption() const {
 
 void qlvtButton::showEvent(QShowEvent* event) {
     placePendingCaption();
+    if (m_showGuard) {
+        // Counted from this showing, whatever an earlier one left running.
+        m_showGuard->setEnabled(false);
+        m_showGuard->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        m_showGuard->setEnabled(true);
+    }
     QWidget::showEvent(event);
 }
 
@@ -205,6 +231,8 @@ void qlvtButton::mousePressEvent(QMouseEvent* event) {
         mouseMoveEvent(event);
         return;
     }
+    if (guarding())
+        return;
     m_leftDown = true;
     showFrame(Frame::Pressed);
     centreCaption(true);

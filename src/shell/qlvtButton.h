@@ -32,6 +32,8 @@ namespace shell {
 // - setEnabled(false) shows the disabled frame; a disabled button takes no mouse input, and the
 //   watchdog leaves its frame alone. setEnabled(true) shows the normal frame.
 // - Where the strip does not cover the face, the background colour (255, 128, 255) shows.
+// - A button set to guard its showing takes no press for the system's double-click interval after it
+//   shows (on the forms clock): the pressed frame stays away and its release clicks nothing.
 class qlvtButton : public QWidget, public forms::Control {
     Q_OBJECT
 public:
@@ -48,6 +50,12 @@ public:
 
     // Hides QWidget::setEnabled so that the frame follows the state.
     void setEnabled(bool enabled);
+
+    // For a button that does what cannot be undone and shows where another button was pressed a
+    // moment before (a dialog's confirmation under the previous dialog's button): the second press
+    // of a double-click meant for that other button must not count as a press of this one.
+    void setGuardShowing(bool on);
+    bool guardShowing() const { return m_showGuard != nullptr; }
 
     Frame frame() const { return m_frame; }
     forms::Image* ImgBack() const { return m_imgBack; }
@@ -86,11 +94,13 @@ private:
     void placePendingCaption() const;
     void startWatchdog();
     void watchdogTick();
+    bool guarding() const;
     bool inside(const QMouseEvent* event) const;
 
     forms::Image* m_imgBack = nullptr;
     forms::Label* m_lblCaption = nullptr;
     forms::Timer* m_timer1 = nullptr;
+    forms::Timer* m_showGuard = nullptr; // runs for the double-click interval after each showing
     Frame m_frame = Frame::Normal;
     bool m_leftDown = false;
     double m_sizedWidth = -1, m_sizedHeight = -1; // the size the caption was last centred for

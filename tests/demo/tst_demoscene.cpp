@@ -78,6 +78,7 @@ private slots:
     void scene();
     void setUp_data();
     void setUp();
+    void noteLines_data();
     void noteLines();
     void pointer_data();
     void pointer();
@@ -384,21 +385,46 @@ void TestDemoScene::setUp() {
     testsupport::resetBarState();
 }
 
-// The note has room below it: its wrapped lines are set apart as body text and the note grows to hold
-// them all.
+void TestDemoScene::noteLines_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("length"); // characters of the question text
+    const auto row = [](QSize screen, int length) {
+        QTest::addRow("%dx%d, %d characters", screen.width(), screen.height(), length) << screen << length;
+    };
+    for (const int length : {40, 43, 56, 70})
+        row({800, 600}, length);
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)})
+        for (const int length : {43, 70})
+            row(screen, length);
+}
+
+// The note's wrapped lines are set apart as body text, the note holds them all, and it ends above
+// the task bar drawn in the desktop's bottom strip, where HotSpot 69's desktop area ends.
 void TestDemoScene::noteLines() {
+    QFETCH(QSize, screen);
+    QFETCH(int, length);
+    XP_ON_SCREEN(screen);
     testsupport::BarSession{}.start(m_fixture->bank());
     session::FrmTm& bar = forms::form<session::FrmTm>();
-    bar.RtbTM->setText(QString(40, u'题'));
+    bar.RtbTM->setText(QString(length, u'题'));
     FrmYanShi& demo = forms::form<FrmYanShi>();
+    demo.show();
     const QList<int> tops = testsupport::inkLineTops(demo.ImgLogo->grab().toImage(), demo.ImgLogo->BackColor());
-    QCOMPARE(tops.size(), 3);
+    QCOMPARE(tops.size(), (length + 13) / 14); // 14 of these characters to a line
     const double size = QFontInfo(demo.ImgLogo->font()).pixelSize();
     for (qsizetype i = 1; i < tops.size(); ++i) {
         const double step = (tops[i] - tops[i - 1]) / size;
         QVERIFY2(step >= 1.2 && step <= 1.3, qPrintable(QStringLiteral("line %1: %2").arg(i).arg(step)));
     }
     QVERIFY(demo.ImgLogo->height() >= tops.last() + size);
+
+    const QRect note(demo.ImgLogo->mapToGlobal(QPoint(0, 0)), demo.ImgLogo->size());
+    const forms::Label* desktop = demo.LblZHU[69];
+    const int taskBarTop = desktop->mapToGlobal(QPoint(0, desktop->height())).y();
+    QVERIFY2(
+        note.bottom() < taskBarTop,
+        qPrintable(QStringLiteral("note ends at %1, task bar starts at %2").arg(note.bottom() + 1).arg(taskBarTop)));
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(note));
     session::gBarMayUnload = true;
     bar.unload();
     testsupport::resetBarState();

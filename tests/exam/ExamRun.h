@@ -23,6 +23,8 @@
 #include "session/SessionState.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <functional>
@@ -121,10 +123,17 @@ public:
         return login();
     }
 
+    // 交卷 of the final dialog, clicked once it takes presses (a double-click's time after it shows).
+    static void confirmHandIn() {
+        advance(doubleClickInterval());
+        click(forms::form<exam::FrmEnd2>().Command1);
+    }
+    static int doubleClickInterval() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
     // The hand-in as a candidate does it: the bar's button, then 交卷 in both dialogs.
     void handIn() {
         whenShown<exam::FrmEnd1>([] {
-            whenShown<exam::FrmEnd2>([] { click(forms::form<exam::FrmEnd2>().Command1); });
+            whenShown<exam::FrmEnd2>(confirmHandIn);
             click(forms::form<exam::FrmEnd1>().Command1);
         });
         click(forms::form<session::FrmTm>().CmdGN[8]);

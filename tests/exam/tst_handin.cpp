@@ -31,6 +31,8 @@ private slots:
     void openWarning();
     void wayBack_data();
     void wayBack();
+    void doubleClickOnGoOn_data();
+    void doubleClickOnGoOn();
     void fixedDialogs();
     void timeUp();
     void timeUpUnderDialog_data();
@@ -129,6 +131,70 @@ void TestHandIn::wayBack() {
     QVERIFY(!forms::isLoaded<exam::FrmChengji>());
 }
 
+void TestHandIn::doubleClickOnGoOn_data() {
+    QTest::addColumn<int>("pressAfter"); // ms after the double-click interval since the final dialog showed
+    QTest::addColumn<bool>("handsIn");
+    QTest::newRow("a press just inside the interval, released after it") << -1 << false;
+    QTest::newRow("a press just after the interval") << 1 << true;
+}
+
+// A double-click on 继续交卷 (presses 80 ms apart) leaves its second press on 交卷 of the final
+// dialog, which shows at the same place on the first release: that press is not taken, nor any
+// other within the double-click interval after the dialog showed; a click after it hands in.
+void TestHandIn::doubleClickOnGoOn() {
+    QFETCH(int, pressAfter);
+    QFETCH(bool, handsIn);
+    constexpr int kHalf = 40; // press to release, release to the next press
+    const int interval = ExamRun::doubleClickInterval();
+    QVERIFY(interval > 2 * kHalf);
+    FrmTm& bar = m_run->startExam();
+    bool samePlace = false;
+    bool finalShown = false;
+    bool examOn = false;
+    bool handedInByPress = false;
+    // Presses and releases the left button on the final dialog, `pressIn` then `releaseIn` ms later;
+    // nothing once it has gone.
+    auto pressOnFinal = [](QPoint at, qint64 pressIn, qint64 releaseIn) {
+        ExamRun::advance(pressIn);
+        if (!forms::isLoaded<FrmEnd2>())
+            return;
+        QTest::mousePress(forms::form<FrmEnd2>().windowHandle(), Qt::LeftButton, {}, at);
+        ExamRun::advance(releaseIn);
+        if (forms::isLoaded<FrmEnd2>())
+            QTest::mouseRelease(forms::form<FrmEnd2>().windowHandle(), Qt::LeftButton, {}, at);
+    };
+    ExamRun::whenShown<FrmEnd1>([&] {
+        FrmEnd1& end1 = forms::form<FrmEnd1>();
+        const QPoint at = testsupport::inWindow(end1.Command1);
+        const QPoint global = end1.mapToGlobal(at);
+        ExamRun::whenShown<FrmEnd2>([&] {
+            FrmEnd2& end2 = forms::form<FrmEnd2>();
+            const QPoint there = end2.mapFromGlobal(global);
+            samePlace = end2.childAt(there) == end2.Command1;
+            pressOnFinal(there, kHalf, kHalf); // the double-click's second press
+            finalShown = forms::isLoaded<FrmEnd2>() && end2.isVisible();
+            examOn =
+                !forms::isLoaded<exam::FrmChengji>() && forms::isLoaded<FrmTm>() && forms::isLoaded<engine::FrmMain>();
+            pressOnFinal(there, interval + pressAfter - 2 * kHalf, kHalf);
+            handedInByPress = forms::isLoaded<exam::FrmChengji>();
+            pressOnFinal(there, 0, kHalf); // a deliberate click, past the interval by now
+            if (forms::isLoaded<FrmEnd2>())
+                ExamRun::click(end2.Command2); // a failed hand-in must not hold the test in the dialog
+        });
+        QTest::mousePress(end1.windowHandle(), Qt::LeftButton, {}, at);
+        ExamRun::advance(kHalf);
+        QTest::mouseRelease(end1.windowHandle(), Qt::LeftButton, {}, at);
+    });
+    ExamRun::click(bar.CmdGN[8]);
+    QVERIFY(samePlace);
+    QVERIFY(finalShown);
+    QVERIFY(examOn);
+    QCOMPARE(handedInByPress, handsIn);
+    QVERIFY(forms::form<exam::FrmChengji>().isVisible());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+    QVERIFY(!forms::isLoaded<engine::FrmMain>());
+}
+
 // The warning and both hand-in dialogs keep their size: the window system is told that the
 // smallest and the largest size are the one they have.
 void TestHandIn::fixedDialogs() {
@@ -187,7 +253,7 @@ void TestHandIn::timeUp() {
             QVERIFY(!end2.Command2->isVisible());
             end2.close();
             QVERIFY(end2.isVisible());
-            ExamRun::click(end2.Command1);
+            ExamRun::confirmHandIn();
         });
         ExamRun::click(end1.Command1);
     });
@@ -235,7 +301,7 @@ void TestHandIn::timeUpUnderDialog() {
             FrmEnd1& end1 = forms::form<FrmEnd1>();
             QVERIFY(!end1.Command2->isVisible());
             ExamRun::whenShown<FrmEnd2>([&] {
-                ExamRun::click(forms::form<FrmEnd2>().Command1);
+                ExamRun::confirmHandIn();
                 modalAtReport = QApplication::activeModalWidget() != nullptr;
             });
             ExamRun::click(end1.Command1);
@@ -251,7 +317,7 @@ void TestHandIn::timeUpUnderDialog() {
             otherDialogOpen = false;
             QVERIFY(!end1.Command2->isVisible());
             ExamRun::whenShown<FrmEnd2>([&] {
-                ExamRun::click(forms::form<FrmEnd2>().Command1);
+                ExamRun::confirmHandIn();
                 modalAtReport = QApplication::activeModalWidget() != nullptr;
             });
             ExamRun::click(end1.Command1);
@@ -316,7 +382,7 @@ void TestHandIn::timeUpEndsDemonstration() {
         demoGone = !forms::isLoaded<demo::FrmYanShi>() && !shell::gDemoRunning;
         barBack = bar.isVisible() && forms::form<engine::FrmMain>().isVisible();
         QVERIFY(!forms::form<FrmEnd1>().Command2->isVisible());
-        ExamRun::whenShown<FrmEnd2>([] { ExamRun::click(forms::form<FrmEnd2>().Command1); });
+        ExamRun::whenShown<FrmEnd2>(ExamRun::confirmHandIn);
         ExamRun::click(forms::form<FrmEnd1>().Command1);
     });
     bar.TimeKS->fire();

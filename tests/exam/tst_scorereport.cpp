@@ -1,6 +1,7 @@
 #include "AsNobody.h"
 #include "ExamTestCase.h"
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 
 #include "exam/FrmCZTS.h"
 #include "exam/FrmChengji.h"
@@ -34,6 +35,11 @@ bool showsPicture(const shell::qlvtButton* button, const QString& id) {
     return picture && button->Picture().toImage() == picture->toImage();
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 QStringList sessionCodes(const QList<int>& questions) {
     QStringList codes;
     for (int q : questions)
@@ -58,6 +64,7 @@ private slots:
     void wrongReviewRefused();
     void randomPaperSlotKept_data();
     void randomPaperSlotKept();
+    void randomPaperSlotLost();
     void backToPapers();
     void viewAnswer_data();
     void viewAnswer();
@@ -261,6 +268,32 @@ void TestScoreReport::noWrongReview() {
     QCOMPARE(engine::gSessionKind, 0);
 }
 
+// The bank folder shared as a sticky folder (as /tmp is) in which only the `locked` file of the
+// work slot is not nobody's: run as nobody, the slot's other file can be replaced, that one not.
+// Everything is given back at the end of the scope. Needs AsNobody::canGiveAway().
+class WorkSlotLock {
+public:
+    WorkSlotLock(const QString& programFolder, const QString& locked) {
+        m_set = AsNobody::setMode(programFolder, 0755) && AsNobody::setMode(shell::gDataPath, 01777);
+        for (const QString& path : files())
+            if (QFileInfo(path).fileName() != locked + QStringLiteral(".mxy"))
+                m_set =
+                    m_set && ::chown(QFile::encodeName(path).constData(), AsNobody::kNobody, AsNobody::kNobody) == 0;
+    }
+    ~WorkSlotLock() {
+        AsNobody::setMode(shell::gDataPath, 0755);
+        for (const QString& path : files())
+            (void)::chown(QFile::encodeName(path).constData(), 0, 0);
+    }
+    WorkSlotLock(const WorkSlotLock&) = delete;
+    WorkSlotLock& operator=(const WorkSlotLock&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    static QStringList files() { return {home::stepsFilePath(home::kWorkSlot), home::indexFilePath(home::kWorkSlot)}; }
+    bool m_set = false;
+};
+
 // A row for each of the work slot's two files, named in `column`.
 static void workSlotFileRows(const char* column) {
     QTest::addColumn<QString>(column);
@@ -348,26 +381,17 @@ void TestScoreReport::randomPaperSlotKept() {
     engine::gQuestionState.set(4, 3);
     engine::gQuestionState.set(9, 1);
     m_run->handIn();
-    const auto bytes = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    };
     const QString stepsFile = engine::gStepsFile;
     const QString indexFile = session::gIndexFile;
-    const QByteArray steps = bytes(stepsFile);
-    const QByteArray index = bytes(indexFile);
+    const QByteArray steps = fileBytes(stepsFile);
+    const QByteArray index = fileBytes(indexFile);
 
-    const QString bank = shell::gDataPath;
     QStringList gone; // unit files moved aside, put back at the end
     const auto restore = qScopeGuard([&] {
         for (const QString& path : gone)
             QFile::rename(path + QStringLiteral(".gone"), path);
-        if (locked.isEmpty())
-            return;
-        AsNobody::setMode(bank, 0755);
-        for (const QString& path : {stepsFile, indexFile})
-            (void)::chown(QFile::encodeName(path).constData(), 0, 0);
     });
+    std::optional<WorkSlotLock> lock;
     if (locked.isEmpty()) {
         for (int q : {4, 9}) {
             const int unit = QuestionRecords::codeOf(q).left(2).toInt();
@@ -377,12 +401,8 @@ void TestScoreReport::randomPaperSlotKept() {
         }
         QVERIFY(!gone.isEmpty());
     } else {
-        // The bank folder shared as a sticky folder in which only the locked file is not nobody's.
-        QVERIFY(AsNobody::setMode(m_run->folder.path(), 0755));
-        QVERIFY(AsNobody::setMode(bank, 01777));
-        for (const QString& path : {stepsFile, indexFile})
-            if (QFileInfo(path).fileName() != locked + ".mxy")
-                QVERIFY(::chown(QFile::encodeName(path).constData(), AsNobody::kNobody, AsNobody::kNobody) == 0);
+        lock.emplace(m_run->folder.path(), locked);
+        QVERIFY(lock->isSet());
     }
     shell::QlMsgBox::clear();
     shell::QlMsgBox::setNextAnswer(0);
@@ -399,8 +419,63 @@ void TestScoreReport::randomPaperSlotKept() {
     if (!locked.isEmpty())
         QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
     QVERIFY(report.isVisible());
-    QVERIFY(bytes(stepsFile) == steps);
-    QVERIFY(bytes(indexFile) == index);
+    QVERIFY(fileBytes(stepsFile) == steps);
+    QVERIFY(fileBytes(indexFile) == index);
+}
+
+// A random paper's wrong-question review on a disk that takes its new steps but neither its index
+// (locked) nor the examination's steps back: the examination's index never gets the review's
+// steps, so the whole-examination review refuses with the notice instead of playing them. A
+// review with room writes the slot whole and plays again.
+void TestScoreReport::randomPaperSlotLost() {
+    if (!AsNobody::canGiveAway())
+        QSKIP("locking one file of a writable folder gives the others to another user, which needs root");
+    m_run->startRandomPaper();
+    m_run->login();
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    engine::gQuestionState.set(4, 3);
+    engine::gQuestionState.set(9, 1);
+    m_run->handIn();
+    const QString stepsFile = engine::gStepsFile;
+    const QString indexFile = session::gIndexFile;
+    const QByteArray index = fileBytes(indexFile);
+    const qsizetype stepsSize = fileBytes(stepsFile).size();
+    shell::QlMsgBox::clear();
+    shell::gErrProcName.clear();
+    FrmChengji& report = forms::form<FrmChengji>();
+    {
+        const WorkSlotLock lock(m_run->folder.path(), QStringLiteral("288869"));
+        QVERIFY(lock.isSet());
+        const AsNobody nobody;
+        // The two wrong questions' steps fit; the examination's, one byte more, do not.
+        const FileSizeLimit limit(rlim_t(stepsSize - 1));
+        QVERIFY(limit.isSet());
+        shell::QlMsgBox::setNextAnswer(0);
+        ExamRun::click(report.Command3);
+        ExamRun::advance(600);
+    }
+    QVERIFY(fileBytes(indexFile) == index);
+    QVERIFY(!QFile::exists(stepsFile)); // never the review's steps under the examination's index
+
+    shell::gErrProcName.clear();
+    shell::QlMsgBox::setNextAnswer(0);
+    ExamRun::click(report.Command1);
+    ExamRun::advance(600);
+    QCOMPARE(shell::QlMsgBox::shown().size(), 2);
+    for (const shell::QlMsgBox::Box& box : shell::QlMsgBox::shown())
+        QCOMPARE(box.title, home::kUnwritableSlotTitle);
+    QCOMPARE(shell::gErrProcName, QStringLiteral("command1"));
+    QVERIFY(report.isVisible());
+    QVERIFY(!forms::isLoaded<FrmTm>());
+
+    ExamRun::click(report.Command3);
+    ExamRun::advance(600);
+    QVERIFY(!forms::isLoaded<FrmChengji>());
+    QVERIFY(forms::form<FrmTm>().isVisible());
+    QCOMPARE(engine::gQuestionCount, 2);
+    QCOMPARE(platform::TextFile::readAll(indexFile).value_or(QStringList()).size(), 2);
+    QVERIFY(QFile::exists(stepsFile));
 }
 
 void TestScoreReport::backToPapers() {

@@ -1,6 +1,7 @@
 #include "AsNobody.h"
 #include "ReviewPageFixture.h"
 #include "session/QuestionRecords.h"
+#include "shell/ErrorReport.h"
 
 using namespace engine;
 using home::FrmFengmian;
@@ -180,6 +181,43 @@ private slots:
         QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("0"));
         QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("2"));
         QCOMPARE(session::QuestionRecords::readLine(page.stateFile()), QStringLiteral("TT"));
+    }
+
+    // A writer killed between the codes and the flags left its journal, and the codes file cannot be
+    // replaced (that one record locked), so the journal stays pending. The clear does not begin a
+    // pair over it: it reports the failed write, and the page and every file stay as they were, the
+    // page counting the pending pair that every reader reads.
+    void clearOverPendingJournal_data() { bothPages(); }
+    void clearOverPendingJournal() {
+        QFETCH(Page, page);
+        if (!AsNobody::canGiveAway())
+            QSKIP("locking one record of a writable folder gives the others to another user, which needs root");
+        HomeBank& bank = m_fixture->bank();
+        const QString journal = bank.path() + "/ksdata/" + page.codesFile() + ".pair";
+        bank.record(page.codesFile(), {"010102030305"});
+        bank.record(page.stateFile(), {"T"});
+        QVERIFY(platform::TextFile::writeWhole(journal, {"010102030305", "TFT"}));
+        QVERIFY(AsNobody::openProgramFolder(bank.path()));
+        QVERIFY(AsNobody::lockOneRecord(bank.path(), page.codesFile()));
+        shell::gErrProcName.clear();
+        shell::gErrNumber = 0;
+        {
+            const AsNobody nobody;
+            FrmFengmian& form = m_fixture->openPage(page);
+            shell::QlMsgBox::setNextAnswer(1);
+            clickOn(form.ClickBotn[page.clearButton()]);
+            QCOMPARE((page.flagged ? form.LblBiaoZhiWei : form.LblCuoTiWei)->Caption(), QStringLiteral("1"));
+            QCOMPARE((page.flagged ? form.LblBiaoZhiYI : form.LblCuoTiYI)->Caption(), QStringLiteral("2"));
+        }
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(shell::gErrProcName, QStringLiteral("clickbotn"));
+        QCOMPARE(shell::gErrNumber, int(shell::kErrPathAccess));
+        QCOMPARE(platform::TextFile::readAll(journal), QStringList({"010102030305", "TFT"}));
+        QCOMPARE(bank.recordLines(page.codesFile()), QStringList{"010102030305"});
+        QCOMPARE(bank.recordLines(page.stateFile()), QStringList{"T"});
+        // The lock lifted, the next reader completes the pending pair.
+        QCOMPARE(session::QuestionRecords::readLine(page.stateFile()), QStringLiteral("TFT"));
+        QVERIFY(!QFile::exists(journal));
     }
 
     // After a return from the practice the page opens with fresh counts and the filter as built.

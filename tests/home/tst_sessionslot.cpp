@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "HomeBank.h"
 #include "engine/Session.h"
 #include "home/SessionSlot.h"
@@ -146,6 +147,53 @@ private slots:
         home::InitShiTi(QStringLiteral("0101"), 19);
         QCOMPARE(m_bank->bankLines("288869"), QStringList{HomeBank::indexLine(1, 1, 2)});
         QCOMPARE(m_bank->bankLines("288819").size(), 2);
+    }
+
+    // A disk with room for a small steps file but not for the index: the slot gets its old steps
+    // back where they fit, and where they do not either, the new steps never stay under the old
+    // index. The slot then plays nothing until a build writes it whole.
+    void fullDisk_data() {
+        QTest::addColumn<QString>("oldList"); // the slot's earlier session
+        QTest::addColumn<bool>("putBack");
+        QTest::newRow("old steps fit") << "0101" << true;
+        QTest::newRow("old steps larger than the disk takes") << "0701" << false;
+    }
+    void fullDisk() {
+        QFETCH(QString, oldList);
+        QFETCH(bool, putBack);
+        constexpr int kLimit = 1000;
+        // Unit 6: one step under a question text past the limit; unit 7: 20 steps past it together.
+        m_bank->bank(QStringLiteral("288876"), {QStringLiteral("060101") + QString(2 * kLimit, u'x')});
+        m_bank->bank(QStringLiteral("288826"), {HomeBank::stepLine(6, 1, 1)});
+        QStringList steps;
+        for (int s = 1; s <= 20; ++s)
+            steps << HomeBank::stepLine(7, 1, s) + QString(100, u'.');
+        m_bank->bank(QStringLiteral("288877"), {HomeBank::indexLine(7, 1, 20)});
+        m_bank->bank(QStringLiteral("288827"), steps);
+        QVERIFY(home::InitShiTi(oldList, 4));
+        const QByteArray oldIndex = m_bank->bankBytes("288854");
+        const QByteArray oldSteps = m_bank->bankBytes("288804");
+
+        shell::QlMsgBox::setNextAnswer(0);
+        {
+            FileSizeLimit limit(kLimit);
+            QVERIFY(limit.isSet());
+            QVERIFY(!home::InitShiTi(QStringLiteral("0601"), 4));
+        }
+        QCOMPARE(shell::QlMsgBox::shown().size(), 1);
+        QCOMPARE(shell::QlMsgBox::shown()[0].title, home::kUnwritableSlotTitle);
+        QCOMPARE(m_bank->bankBytes("288854"), oldIndex);
+        QCOMPARE(QFile::exists(m_bank->bankPath("288804")), putBack);
+        if (putBack)
+            QCOMPARE(m_bank->bankBytes("288804"), oldSteps);
+        QCOMPARE(home::slotPlayable(4), putBack);
+        QVERIFY(home::slotPlayable(19)); // another slot is not touched
+
+        // A build with room writes the slot whole again.
+        QVERIFY(home::InitShiTi(QStringLiteral("0601"), 4));
+        QCOMPARE(m_bank->bankLines("288804"), QStringList{HomeBank::stepLine(6, 1, 1)});
+        QCOMPARE(m_bank->bankLines("288854").size(), 1);
+        QVERIFY(home::slotPlayable(4));
     }
 
     void firstLineTable_data() {

@@ -1,6 +1,7 @@
 #include "BarSession.h"
 #include "DesktopFixture.h"
 #include "FormsTestSupport.h"
+#include "SampleProgramFolder.h"
 #include "TestHttpServer.h"
 
 #include "engine/Session.h"
@@ -17,12 +18,15 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <iostream>
 #include <sys/resource.h>
 
@@ -213,6 +217,44 @@ private slots:
         const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
         QCOMPARE(seen, QStringLiteral("home shown 1, told 1, records unchanged"));
         QCOMPARE(child.exitCode(), 0);
+    }
+
+    // The program itself ignores SIGXFSZ from the start, as the tests above rely on: its main sets
+    // it before anything else runs. The real program starts on a copy of the sample folder with a
+    // runtime folder of its own (the single-instance lock), and is looked at once it holds the lock.
+    void programIgnoresFileSizeSignal() {
+        // A child inherits an ignored signal, so this process lends it none.
+        const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+        const auto restore = qScopeGuard([previous] { std::signal(SIGXFSZ, previous); });
+        testsupport::SampleProgramFolder folder;
+        const QString program = folder.file(QFileInfo(QStringLiteral(XP_PROGRAM)).fileName());
+        QVERIFY(QFile::copy(QStringLiteral(XP_PROGRAM), program));
+        QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(program, {});
+        QVERIFY(child.waitForStarted());
+        const auto end = qScopeGuard([&child] {
+            child.kill();
+            child.waitForFinished();
+        });
+        const QString lock = runtime.filePath(QStringLiteral("xpexam.lock"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) || child.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().right(2000).constData());
+
+        QFile status(QStringLiteral("/proc/%1/status").arg(child.processId()));
+        QVERIFY(status.open(QIODevice::ReadOnly));
+        QByteArray ignored;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("SigIgn:"))
+                ignored = line.mid(7).trimmed();
+        bool ok = false;
+        const qulonglong mask = ignored.toULongLong(&ok, 16);
+        QVERIFY2(ok, ignored.constData());
+        QVERIFY2(mask & (1ULL << (SIGXFSZ - 1)), qPrintable(QStringLiteral("SigIgn ") + QLatin1String(ignored)));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AsNobody.h"
 #include "BarSession.h"
 #include "SessionFixture.h"
 
@@ -16,12 +17,50 @@ using testsupport::SessionFixture;
 
 namespace {
 
-enum Rule { AddFlagged, RemoveUnflagged, Review, AddWrong, ReplacePaper, PrunePaper };
+// ClearPage: the flagged or wrong-question page's clear, which replaces the pair itself.
+enum Rule { AddFlagged, RemoveUnflagged, Review, AddWrong, ReplacePaper, PrunePaper, ClearPage };
 
 // "name=line" entries: the record files before and after.
 void writeRecords(const QStringList& entries) {
     for (const QString& entry : entries)
         QuestionRecords::writeLine(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+}
+
+// The session's questions with their codes and states, then the writer applied to `list` where it
+// takes one. Its answer: whether it reports its records written.
+bool apply(Rule rule, QuestionRecords::List list, const QStringList& codes, const QList<int>& states) {
+    engine::gQuestionCount = int(codes.size());
+    for (int q = 1; q <= codes.size(); ++q) {
+        engine::gQuestionCodes.set(q, codes[q - 1]);
+        engine::gQuestionState.set(q, states.value(q - 1));
+    }
+    switch (rule) {
+    case AddFlagged:
+        return QuestionRecords::addFlagged();
+    case RemoveUnflagged:
+        return QuestionRecords::removeUnflagged();
+    case Review:
+        return QuestionRecords::markReviewed(list);
+    case AddWrong:
+        return QuestionRecords::addWrong(codes);
+    case ReplacePaper: {
+        QStringList unsolved;
+        for (int q = 1; q <= codes.size(); ++q)
+            if (states.value(q - 1) < 4)
+                unsolved += codes[q - 1];
+        return QuestionRecords::replacePaperWrong(3, unsolved);
+    }
+    case PrunePaper:
+        return QuestionRecords::prunePaperWrong(3);
+    case ClearPage:
+        return QuestionRecords::replacePair(list, {}) != QuestionRecords::PairWrite::Unchanged;
+    }
+    return false;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 } // namespace
@@ -40,6 +79,8 @@ private slots:
     void rules();
     void readingMissingFiles();
     void pairJournalIsCompleted();
+    void pendingJournalIsNotOverwritten_data();
+    void pendingJournalIsNotOverwritten();
     void learnedRows();
 
 private:
@@ -119,36 +160,7 @@ void TestQuestionRecords::rules() {
     QFETCH(QStringList, after);
 
     writeRecords(before);
-    engine::gQuestionCount = int(codes.size());
-    for (int q = 1; q <= codes.size(); ++q) {
-        engine::gQuestionCodes.set(q, codes[q - 1]);
-        engine::gQuestionState.set(q, states.value(q - 1));
-    }
-    switch (Rule(rule)) {
-    case AddFlagged:
-        QuestionRecords::addFlagged();
-        break;
-    case RemoveUnflagged:
-        QuestionRecords::removeUnflagged();
-        break;
-    case Review:
-        QuestionRecords::markReviewed(QuestionRecords::List::Wrong);
-        break;
-    case AddWrong:
-        QuestionRecords::addWrong(codes);
-        break;
-    case ReplacePaper: {
-        QStringList unsolved;
-        for (int q = 1; q <= codes.size(); ++q)
-            if (states.value(q - 1) < 4)
-                unsolved += codes[q - 1];
-        QuestionRecords::replacePaperWrong(3, unsolved);
-        break;
-    }
-    case PrunePaper:
-        QuestionRecords::prunePaperWrong(3);
-        break;
-    }
+    apply(Rule(rule), QuestionRecords::List::Wrong, codes, states);
 
     for (const QString& entry : after) {
         const QString name = entry.section(u'=', 0, 0);
@@ -197,6 +209,56 @@ void TestQuestionRecords::pairJournalIsCompleted() {
     QVERIFY(QuestionRecords::writePair(QuestionRecords::List::Flagged, {QStringLiteral("0107"), QStringLiteral("T")}));
     QVERIFY(QFile::exists(journal));
     QCOMPARE(QuestionRecords::readLine(QStringLiteral("288862")), QStringLiteral("0107"));
+}
+
+void TestQuestionRecords::pendingJournalIsNotOverwritten_data() {
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("flagged"); // the list written: flagged questions or the wrong-question book
+    QTest::newRow("rule 1 adds a flagged code") << int(AddFlagged) << true;
+    QTest::newRow("rule 2 removes an unflagged code") << int(RemoveUnflagged) << true;
+    QTest::newRow("rules 3 and 4 mark the flagged list") << int(Review) << true;
+    QTest::newRow("rules 3 and 4 mark the wrong-question book") << int(Review) << false;
+    QTest::newRow("rule 5 adds a wrong code") << int(AddWrong) << false;
+    QTest::newRow("the flagged page's clear") << int(ClearPage) << true;
+    QTest::newRow("the wrong-question page's clear") << int(ClearPage) << false;
+}
+
+// A writer killed between the codes and the flags leaves its journal, and the codes file can no
+// longer be replaced (that one record locked), so no reader can carry the journal out. Every writer
+// of the pair then reports its records unsaved and leaves the three files as they are: readers go
+// on reading the pending pair, and once the lock is lifted it is completed.
+void TestQuestionRecords::pendingJournalIsNotOverwritten() {
+    QFETCH(int, rule);
+    QFETCH(bool, flagged);
+    if (!AsNobody::canGiveAway())
+        QSKIP("locking one record of a writable folder gives the others to another user, which needs root");
+    const auto list = flagged ? QuestionRecords::List::Flagged : QuestionRecords::List::Wrong;
+    const QString codesName = QuestionRecords::codesName(list);
+    const QString stateName = QuestionRecords::stateName(list);
+    const QString journal = m_bank->programFolder() + "/ksdata/" + codesName + ".pair";
+    writeRecords({codesName + "=01010102", stateName + "=T"}); // the old flags: T and, fitted, F
+    platform::TextFile::writeWhole(journal, {"01010102", "FF"});
+    const QStringList files{journal, QuestionRecords::recordPath(codesName), QuestionRecords::recordPath(stateName)};
+    QList<QByteArray> before;
+    for (const QString& file : files)
+        before += bytesOf(file);
+    QVERIFY(AsNobody::setMode(m_bank->programFolder(), 0755));
+    QVERIFY(AsNobody::lockOneRecord(m_bank->programFolder(), codesName));
+
+    {
+        const AsNobody nobody;
+        // 0101 no longer flagged, 0102 solved, 0103 flagged and unsolved: every writer has a change.
+        QVERIFY(!apply(Rule(rule), list, {"0101", "0102", "0103"}, {0, 4, 2}));
+        for (qsizetype k = 0; k < files.size(); ++k)
+            QCOMPARE(bytesOf(files[k]), before[k]);
+        const QuestionRecords::Pair pending = QuestionRecords::readPair(list);
+        QCOMPARE(pending.codes + u'|' + pending.flags, QStringLiteral("01010102|FF"));
+    }
+
+    const QuestionRecords::Pair completed = QuestionRecords::readPair(list);
+    QCOMPARE(completed.codes + u'|' + completed.flags, QStringLiteral("01010102|FF"));
+    QCOMPARE(bytesOf(QuestionRecords::recordPath(stateName)), QByteArray("FF\r\n"));
+    QVERIFY(!QFile::exists(journal));
 }
 
 void TestQuestionRecords::learnedRows() {

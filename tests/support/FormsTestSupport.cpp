@@ -7,9 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -201,6 +207,46 @@ QList<int> inkLineTops(const QImage& image, const QColor& background) {
         inBand = ink;
     }
     return tops;
+}
+
+QString runRowOnScreen(QSize size) {
+    // A child that did not get its screen would start a child of its own, and so on.
+    static const char* const kChildMark = "XP_SCREEN_ROW_CHILD";
+    if (qEnvironmentVariableIsSet(kChildMark))
+        return QStringLiteral("the platform gave no %1 x %2 screen").arg(size.width()).arg(size.height());
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("screen")},
+                             {QStringLiteral("x"), 0},
+                             {QStringLiteral("y"), 0},
+                             {QStringLiteral("width"), size.width()},
+                             {QStringLiteral("height"), size.height()},
+                             {QStringLiteral("logicalDpi"), 96},
+                             {QStringLiteral("logicalBaseDpi"), 96},
+                             {QStringLiteral("dpr"), 1}};
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}).toJson()) < 0)
+        return QStringLiteral("cannot write ") + config;
+    file.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    environment.insert(QLatin1String(kChildMark), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString row = QLatin1String(QTest::currentTestFunction()) + u':' + QLatin1String(QTest::currentDataTag());
+    child.start(QCoreApplication::applicationFilePath(), {row});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return QStringLiteral("the child for %1 did not end").arg(row);
+    }
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return {};
+    return QStringLiteral("on a %1 x %2 screen:\n").arg(size.width()).arg(size.height()) +
+           QString::fromLocal8Bit(child.readAll());
 }
 
 } // namespace testsupport

@@ -6,7 +6,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #endif
 
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
@@ -78,7 +81,23 @@ void play(QWidget* root, const QString& script);
 // touches make one band.
 QList<int> inkLineTops(const QImage& image, const QColor& background);
 
+// The offscreen platform gives a test program one screen, of the size it started with. A row that
+// needs another size runs in a child: this test program again, alone with that row, on an offscreen
+// screen of `size`. Empty when the child passed; otherwise what it printed.
+QString runRowOnScreen(QSize size);
+
 } // namespace testsupport
+
+// The rest of the test function runs on a screen of `screenSize`: here when this program's screen has that
+// size, otherwise in a child (runRowOnScreen), whose failure fails the row.
+#define XP_ON_SCREEN(screenSize)                                                                                       \
+    do {                                                                                                               \
+        if (QGuiApplication::primaryScreen()->size() != (screenSize)) {                                                \
+            const QString xpChildFailure = testsupport::runRowOnScreen(screenSize);                                    \
+            QVERIFY2(xpChildFailure.isEmpty(), qPrintable(xpChildFailure));                                            \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (false)
 
 #define XP_COMPARE_LOG(actual, expected)                                                                               \
     do {                                                                                                               \
