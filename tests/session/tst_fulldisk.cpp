@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -70,12 +71,12 @@ void runChild(QProcess& child, const QString& program, const QStringList& argume
 const char* const kFinishChild = "--finish-under-a-limit";
 
 // The child of finishUnderALimit: the program's own process set-up, a session of `kind` with the
-// given question states and records, then a file-size limit below every record's new size and the
-// bar's finish button pressed, the notice of unsaved records answered. Prints what it saw; the exit
-// code is 0 when the finish went on, the candidate was told once and no file of the records folder
-// changed, appeared or went.
+// given question states and records, then a file-size limit of `limit` bytes and the bar's finish
+// button pressed, the notice of unsaved records answered. Prints what it saw: whether the home form
+// followed, the notices of unsaved records, the files of the records folder that changed, appeared
+// or went (with their first line), and the prompt of the notice.
 int finishUnderALimit(const QStringList& arguments) {
-    if (arguments.size() < 4)
+    if (arguments.size() < 5)
         return 2;
     platform::prepareProcess();
     testsupport::DesktopFixture fixture;
@@ -89,7 +90,7 @@ int finishUnderALimit(const QStringList& arguments) {
     bar.start(fixture.bank());
     engine::gPaperSlot = 3;
     session::gUnitCount = 1;
-    for (const QString& entry : arguments.mid(3))
+    for (const QString& entry : arguments.mid(4))
         QuestionRecords::writeLine(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     for (int q = 1; q <= states.size(); ++q)
         engine::gQuestionState.set(q, states[q - 1].toInt());
@@ -103,20 +104,32 @@ int finishUnderALimit(const QStringList& arguments) {
     const QString records = fixture.bank().programFolder() + QStringLiteral("/ksdata");
     const QMap<QString, QByteArray> before = snapshot(records);
 
-    const rlimit fileSize{3, 3};
+    const rlim_t limit = arguments[3].toULongLong();
+    const rlimit fileSize{limit, limit};
     if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
         return 4;
     shell::QlMsgBox::setNextAnswer(1);
     testsupport::play(&form, QStringLiteral("click CmdGN(5)"));
 
-    const bool unchanged = snapshot(records) == before;
+    const QMap<QString, QByteArray> after = snapshot(records);
+    QStringList changed;
+    for (const QString& name :
+         QSet<QString>(before.keyBegin(), before.keyEnd()) + QSet<QString>(after.keyBegin(), after.keyEnd()))
+        if (before.value(name, "-") != after.value(name, "-"))
+            changed << name + u'=' + QString::fromLatin1(after.value(name, "-").split('\r').first());
+    changed.sort();
+    QString prompt;
     qsizetype told = 0;
     for (const shell::QlMsgBox::Box& box : shell::QlMsgBox::shown())
-        told += box.title == session::UnsavedRecords::kTitle;
+        if (box.title == session::UnsavedRecords::kTitle) {
+            ++told;
+            prompt = box.prompt;
+        }
     std::cout << "home shown " << homeShown << ", told " << told
-              << (unchanged ? ", records unchanged" : ", records changed") << std::endl;
+              << ", changed: " << qPrintable(changed.isEmpty() ? QStringLiteral("none") : changed.join(u' ')) << "\n"
+              << prompt.replace(QStringLiteral("\r\n"), QStringLiteral("|")).toStdString() << std::endl;
     testsupport::disposeForms();
-    return homeShown == 1 && told == 1 && unchanged ? 0 : 1;
+    return 0;
 }
 
 } // namespace
@@ -194,29 +207,44 @@ private slots:
     }
 
     // The program under a file-size limit at a finish: the write past the limit fails as on a full
-    // disk instead of ending the process, and the records stay as they were, with no temporary file
-    // or journal left. The child runs the program's own process set-up.
+    // disk instead of ending the process, and each record that cannot be written stays as it was,
+    // with no temporary file or journal left, while one that fits is written. The candidate is told
+    // once, in words true whether some records or all of them were not saved. The child runs the
+    // program's own process set-up.
     void finishUnderALimit_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("states");
+        QTest::addColumn<int>("limit");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("whole-unit practice: learned flags") << 20 << "4,0,5" << QStringList{"288893=FFFF"};
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("whole-unit practice: learned flags")
+            << 20 << "4,0,5" << 3 << QStringList{"288893=FFFF"} << "none";
         QTest::newRow("flagged review: codes and flags")
-            << 9 << "6,0,0" << QStringList{"288862=010101020103", "288872=FFF"};
+            << 9 << "6,0,0" << 3 << QStringList{"288862=010101020103", "288872=FFF"} << "none";
+        // "TFT" and its line end fit under the limit; the flagged list's journal of a code and a flag
+        // does not.
+        QTest::newRow("whole-unit practice: learned flags saved, flagged list not")
+            << 20 << "4,2,5" << 6 << QStringList{"288893=FFF", "288862=", "288872="} << "288893.mxy=TFT";
     }
 
     void finishUnderALimit() {
         QFETCH(int, kind);
         QFETCH(QString, states);
+        QFETCH(int, limit);
         QFETCH(QStringList, records);
+        QFETCH(QString, changed);
         QProcess child;
         runChild(child, QCoreApplication::applicationFilePath(),
-                 QStringList{QString::fromLatin1(kFinishChild), QString::number(kind), states} + records);
+                 QStringList{QString::fromLatin1(kFinishChild), QString::number(kind), states, QString::number(limit)} +
+                     records);
         QCOMPARE(child.state(), QProcess::NotRunning);
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, child.readAllStandardError().right(2000).constData());
-        const QString seen = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
-        QCOMPARE(seen, QStringLiteral("home shown 1, told 1, records unchanged"));
         QCOMPARE(child.exitCode(), 0);
+        const QStringList seen = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(u'\n');
+        QCOMPARE(seen.value(0), QStringLiteral("home shown 1, told 1, changed: ") + changed);
+        QCOMPARE(seen.value(1),
+                 QStringLiteral("||记录文件夹不能写入（磁盘已满或没有写入权限），本次有学习记录未能保存。|"
+                                "未能保存的记录保持原有内容。"));
     }
 
     // The program itself ignores SIGXFSZ from the start, as the tests above rely on: its main sets
