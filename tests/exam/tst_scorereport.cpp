@@ -218,14 +218,19 @@ void TestScoreReport::wholeReview() {
     QCOMPARE(engine::gDoneMarks.value(40), QStringLiteral("F"));
 }
 
+// Every question of the examination solved but two: question 4, flagged, and question 9, seen.
+static void leaveTwoWrong() {
+    for (int q = 1; q <= 40; ++q)
+        engine::gQuestionState.set(q, 5);
+    engine::gQuestionState.set(4, 3);
+    engine::gQuestionState.set(9, 1);
+}
+
 // The wrong questions of the examination from the work slot, as kind 2 of the same paper slot:
 // every question from its first step, unsolved, flagged again when it is in the flagged list.
 void TestScoreReport::wrongReview() {
     m_run->startExam();
-    for (int q = 1; q <= 40; ++q)
-        engine::gQuestionState.set(q, 5);
-    engine::gQuestionState.set(4, 3); // flagged, not solved
-    engine::gQuestionState.set(9, 1);
+    leaveTwoWrong();
     const QStringList wrong = sessionCodes({4, 9});
     const QStringList index = platform::TextFile::readAll(session::gIndexFile).value_or(QStringList());
     m_run->handIn();
@@ -310,10 +315,7 @@ void TestScoreReport::wrongReviewRefused_data() {
 void TestScoreReport::wrongReviewRefused() {
     QFETCH(QString, blocked);
     m_run->startExam();
-    for (int q = 1; q <= 40; ++q)
-        engine::gQuestionState.set(q, 5);
-    engine::gQuestionState.set(4, 3);
-    engine::gQuestionState.set(9, 1);
+    leaveTwoWrong();
     const QStringList codes = sessionCodes({1, 4, 9, 40});
     m_run->handIn();
     const int setNo = shell::gSetNo;
@@ -376,10 +378,7 @@ void TestScoreReport::randomPaperSlotKept() {
     m_run->startRandomPaper();
     m_run->login();
     QCOMPARE(engine::gSessionKind, session::kKindRandomPaper);
-    for (int q = 1; q <= 40; ++q)
-        engine::gQuestionState.set(q, 5);
-    engine::gQuestionState.set(4, 3);
-    engine::gQuestionState.set(9, 1);
+    leaveTwoWrong();
     m_run->handIn();
     const QString stepsFile = engine::gStepsFile;
     const QString indexFile = session::gIndexFile;
@@ -432,10 +431,7 @@ void TestScoreReport::randomPaperSlotLost() {
         QSKIP("locking one file of a writable folder gives the others to another user, which needs root");
     m_run->startRandomPaper();
     m_run->login();
-    for (int q = 1; q <= 40; ++q)
-        engine::gQuestionState.set(q, 5);
-    engine::gQuestionState.set(4, 3);
-    engine::gQuestionState.set(9, 1);
+    leaveTwoWrong();
     m_run->handIn();
     const QString stepsFile = engine::gStepsFile;
     const QString indexFile = session::gIndexFile;
