@@ -260,6 +260,8 @@ private slots:
         QTemporaryDir runtime;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        // The program keeps its first-run values in the user's configuration folder: not this user's.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
         child.setProcessEnvironment(environment);
