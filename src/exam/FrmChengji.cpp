@@ -184,7 +184,7 @@ void FrmChengji::CmTNO_Click(int index) {
 void FrmChengji::Command1_Click() {
     // A wrong-question review that could neither replace the examination's slot nor put its steps
     // back left the slot without them: nothing of the examination is left to play.
-    if (!home::slotPlayable(engine::gSessionKind + shell::gSetNo)) {
+    if (!home::slotPlayable(home::sessionFileNumber())) {
         shell::raiseError(QStringLiteral("command1"), shell::kErrPathAccess);
         shell::QlMsgBox::tell(home::kUnwritableSlotTitle, home::kUnwritableSlotPrompt);
         return;

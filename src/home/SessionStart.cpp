@@ -42,8 +42,12 @@ void buildFirstLineTable(const QStringList& indexLines) {
     }
 }
 
+int sessionFileNumber() {
+    return engine::gSessionKind + shell::gSetNo;
+}
+
 void setSessionFiles() {
-    const int fileNumber = engine::gSessionKind + shell::gSetNo;
+    const int fileNumber = sessionFileNumber();
     engine::gTextsFile = bankFile(kTextsFile);
     engine::gStepsFile = stepsFilePath(fileNumber);
     session::gIndexFile = indexFilePath(fileNumber);

@@ -8,8 +8,10 @@
 // the first-line table, the flagged marks, and the opening of its windows.
 namespace home {
 
-// Points the session at its files for the FileNumber gSessionKind + gSetNo: the texts file, the
-// steps file "2888NN" and the index file "2888" and NN + 50.
+// The FileNumber of the session's steps and index files: gSessionKind + gSetNo.
+int sessionFileNumber();
+// Points the session at its files for its FileNumber: the texts file, the steps file "2888NN" and
+// the index file "2888" and NN + 50.
 void setSessionFiles();
 
 // Points the session at its files (gTextsFile, gStepsFile, gIndexFile), puts it at question 1 step

@@ -214,11 +214,11 @@ void TestQuestionRecords::pairJournalIsCompleted() {
 void TestQuestionRecords::pendingJournalIsNotOverwritten_data() {
     QTest::addColumn<int>("rule");
     QTest::addColumn<bool>("flagged"); // the list written: flagged questions or the wrong-question book
-    QTest::newRow("rule 1 adds a flagged code") << int(AddFlagged) << true;
-    QTest::newRow("rule 2 removes an unflagged code") << int(RemoveUnflagged) << true;
-    QTest::newRow("rules 3 and 4 mark the flagged list") << int(Review) << true;
-    QTest::newRow("rules 3 and 4 mark the wrong-question book") << int(Review) << false;
-    QTest::newRow("rule 5 adds a wrong code") << int(AddWrong) << false;
+    QTest::newRow("adding a flagged code") << int(AddFlagged) << true;
+    QTest::newRow("removing an unflagged code") << int(RemoveUnflagged) << true;
+    QTest::newRow("review marks of the flagged list") << int(Review) << true;
+    QTest::newRow("review marks of the wrong-question book") << int(Review) << false;
+    QTest::newRow("adding a wrong code") << int(AddWrong) << false;
     QTest::newRow("the flagged page's clear") << int(ClearPage) << true;
     QTest::newRow("the wrong-question page's clear") << int(ClearPage) << false;
 }
